@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Script text collected in memory, "\n" line ends, numbers in the script's
+// format (number_format.h). Held in chunks that never move once written, so a
+// large text costs its size plus at most one chunk, not the doubling copy a
+// single growing string would.
+class TextBuffer {
+public:
+    TextBuffer& operator<<(std::string_view text);
+    TextBuffer& operator<<(const char* text) { return *this << std::string_view(text); }
+    TextBuffer& operator<<(const std::string& text) { return *this << std::string_view(text); }
+    TextBuffer& operator<<(char c) { return *this << std::string_view(&c, 1); }
+    TextBuffer& operator<<(std::int32_t value);
+    TextBuffer& operator<<(float value);
+    TextBuffer& operator<<(double) = delete; // the script writes single precision only
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear();
+
+    const std::vector<std::string>& chunks() const { return chunks_; }
+    std::string str() const;
+
+private:
+    std::vector<std::string> chunks_;
+    std::size_t size_ = 0;
+};
