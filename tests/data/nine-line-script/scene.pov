@@ -1,0 +1,3 @@
+#declare R1 = 0.5;
+union {
+}
