@@ -83,10 +83,13 @@ TEST(Converter, DefaultConstructionHasDefinedOptions)
     EXPECT_EQ(converter.cursurf, -1);
 }
 
-// Spheres on two surfaces, one coloured triangle mapped, one on a surface.
+// Spheres on two surfaces, one coloured triangle mapped. The first sphere's
+// data lines supply nothing, so a run that kept the last sphere's values
+// from the run before would write it differently.
 constexpr std::string_view mixedScene = "union {\n"
+                                        "sphere {\n <0,0,0>, 1\n translate <1,2,3>\npigment { rgb <1,0,0> }\n}\n}\n"
                                         "sphere {\n<0,0,0>, 1\ntranslate <1,2,3>\npigment { rgb <1,0,0> }\n}\n}\n"
-                                        "sphere {\n<0,0,0>, 1\ntranslate <1,2,3>\npigment { rgb <0,1,0> }\n}\n}\n"
+                                        "sphere {\n<0,0,0>, 2\ntranslate <4,5,6>\npigment { rgb <0,1,0> }\n}\n}\n"
                                         "colored_smooth_triangle\n"
                                         "<0,0,0>, <0,0,1>, rgbt <1,0,0,0>,\n"
                                         "<1,0,0>, <0,0,1>, rgbt <0,0,1,0>,\n"
