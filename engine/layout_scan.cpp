@@ -11,7 +11,10 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipDigits(std::string_view text, std::size_t i)
 {
@@ -56,14 +59,14 @@ std::size_t scanNumber(std::string_view text, float& value)
     // from_chars takes no sign of its own here; the sign goes on afterwards so
     // that "-0" stays a negative zero.
     float magnitude = 0;
-    const auto [ptr, error] = std::from_chars(text.data() + mantissa, text.data() + end, magnitude,
-                                              std::chars_format::general);
+    const auto [ptr, error] =
+        std::from_chars(text.data() + mantissa, text.data() + end, magnitude, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         // Decide overflow against underflow by the decimal exponent's size:
         // re-reading as double settles every case float can't hold.
         double wide = 0;
-        const auto wideResult = std::from_chars(text.data() + mantissa, text.data() + end, wide,
-                                                std::chars_format::general);
+        const auto wideResult =
+            std::from_chars(text.data() + mantissa, text.data() + end, wide, std::chars_format::general);
         if (wideResult.ec == std::errc::result_out_of_range) {
             // Beyond double too: look at the exponent's sign.
             const auto ePos = text.substr(mantissa, end - mantissa).find_first_of("eE");

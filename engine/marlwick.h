@@ -57,11 +57,10 @@ enum : int {
 // Safe for any input file: every line is read through a 255-character
 // buffer, every value through a bounded scanner, and the run always ends.
 class marlwick {
-public:
+  public:
     marlwick();
     marlwick(extents ext, surfmode smode, finishmode fmode, std::int32_t sphsides, std::int32_t sphsegs,
-             std::int32_t cylsides, std::int32_t cylsegs, float lumi, float diff, float spec, float glos,
-             float refl);
+             std::int32_t cylsides, std::int32_t cylsegs, float lumi, float diff, float spec, float glos, float refl);
     ~marlwick();
     marlwick(const marlwick&) = delete;
     marlwick& operator=(const marlwick&) = delete;
@@ -97,7 +96,7 @@ public:
     UnicodeString infile;
     UnicodeString outfile;
 
-private:
+  private:
     // Values a primitive's data lines last supplied, per kind; a field its
     // line doesn't supply keeps the previous primitive's value. Reset to 0
     // and empty texts at the start of every run.
@@ -125,8 +124,7 @@ private:
 
     // Surfaces
     void colrip(SceneReader& scene, gtype kind);
-    void writesurf(TextBuffer& out, std::int32_t red, std::int32_t green, std::int32_t blue,
-                   std::int32_t smoothing);
+    void writesurf(TextBuffer& out, std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t smoothing);
     void createSurface(const colvect& key, bool openEdit);
     void makeCurrent(std::int32_t surface);
     void closeOpenEdit();

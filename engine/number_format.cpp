@@ -33,8 +33,8 @@ Rounded roundToSix(double magnitude)
     // seven-digit rendering, which is exact only when the value has at most
     // seven significant digits.
     char seven[32];
-    const auto sevenEnd = std::to_chars(seven, seven + sizeof seven, magnitude, std::chars_format::scientific,
-                                        significantDigits).ptr;
+    const auto sevenEnd =
+        std::to_chars(seven, seven + sizeof seven, magnitude, std::chars_format::scientific, significantDigits).ptr;
     char sevenDigits[significantDigits + 1];
     int sevenExponent = 0;
     parseScientific(seven, sevenEnd, sevenDigits, significantDigits + 1, sevenExponent);
@@ -58,8 +58,8 @@ Rounded roundToSix(double magnitude)
     }
 
     char six[32];
-    const auto sixEnd = std::to_chars(six, six + sizeof six, magnitude, std::chars_format::scientific,
-                                      significantDigits - 1).ptr;
+    const auto sixEnd =
+        std::to_chars(six, six + sizeof six, magnitude, std::chars_format::scientific, significantDigits - 1).ptr;
     Rounded r{};
     parseScientific(six, sixEnd, r.digits.data(), significantDigits, r.exponent);
     return r;

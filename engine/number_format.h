@@ -20,10 +20,10 @@ std::size_t formatFloat(float value, char* out);
 
 // One buffer for one number at a time.
 class NumberText {
-public:
+  public:
     std::string_view integer(std::int32_t value) { return {buffer_, formatInteger(value, buffer_)}; }
     std::string_view real(float value) { return {buffer_, formatFloat(value, buffer_)}; }
 
-private:
+  private:
     char buffer_[maxNumberLength];
 };

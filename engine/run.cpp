@@ -8,7 +8,10 @@ namespace {
 
 constexpr std::string_view webAddress = "https://halvorsk.net/quorvane";
 
-bool contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
+bool contains(std::string_view line, std::string_view word)
+{
+    return line.find(word) != std::string_view::npos;
+}
 
 } // namespace
 
@@ -21,8 +24,8 @@ marlwick::marlwick()
 marlwick::marlwick(extents ext, surfmode smode, finishmode fmode, std::int32_t sphsides, std::int32_t sphsegs,
                    std::int32_t cylsides, std::int32_t cylsegs, float lumi, float diff, float spec, float glos,
                    float refl)
-    : ext(ext), smode(smode), fmode(fmode), sphsides(sphsides), sphsegs(sphsegs), cylsides(cylsides),
-      cylsegs(cylsegs), lumi(lumi), diff(diff), spec(spec), glos(glos), refl(refl)
+    : ext(ext), smode(smode), fmode(fmode), sphsides(sphsides), sphsegs(sphsegs), cylsides(cylsides), cylsegs(cylsegs),
+      lumi(lumi), diff(diff), spec(spec), glos(glos), refl(refl)
 {
 }
 

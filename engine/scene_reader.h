@@ -15,7 +15,7 @@
 // that meets the end of the text sets eof(); every read after that gives an
 // empty line. The view stays valid until the next read.
 class SceneReader {
-public:
+  public:
     static constexpr std::size_t maxLineLength = 255;
 
     // Opens the file; ok() is false when it can't be read (missing,
@@ -26,7 +26,7 @@ public:
     bool eof() const { return eof_; }
     std::string_view readLine();
 
-private:
+  private:
     // Next byte of the text or -1 at its end.
     int next();
     bool refill();

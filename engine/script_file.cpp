@@ -30,7 +30,8 @@ void ScriptFile::write(std::string_view text)
         const std::size_t room = bufferSize - used_ - 1;
         const std::size_t span = std::min(text.size(), room);
         const void* newline = std::memchr(text.data(), '\n', span);
-        const std::size_t plain = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) : span;
+        const std::size_t plain =
+            newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) : span;
         std::memcpy(buffer_.get() + used_, text.data(), plain);
         used_ += plain;
         text.remove_prefix(plain);

@@ -10,7 +10,7 @@
 // The script file, written as a text-mode stream of the original platform
 // did: every "\n" reaches the disk as CR LF.
 class ScriptFile {
-public:
+  public:
     // Creates the file, or empties it when it exists; ok() is false when it
     // can't be (a missing folder, a folder, no permission).
     explicit ScriptFile(const std::filesystem::path& path);
@@ -28,7 +28,7 @@ public:
     // Flushes and closes; false when any write, the flush or the close failed.
     bool close();
 
-private:
+  private:
     void flushBuffer();
 
     std::ofstream file_;

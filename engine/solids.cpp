@@ -1,5 +1,5 @@
-#include "marlwick.h"
 #include "layout_scan.h"
+#include "marlwick.h"
 #include "scene_reader.h"
 
 #include <cmath>
@@ -67,13 +67,13 @@ void marlwick::sphere(SceneReader& scene)
     closeOpenEdit();
     scene.readLine();
     scene.readLine();
-    *curstream << "makeball(" << radius << "," << sphsides << "," << sphsegs << ",<" << -at.x << "," << at.y
-               << "," << at.z << ">);\n";
+    *curstream << "makeball(" << radius << "," << sphsides << "," << sphsegs << ",<" << -at.x << "," << at.y << ","
+               << at.z << ">);\n";
 }
 
 void marlwick::cylinder(SceneReader& scene)
 {
-    Position (&end)[2] = carried.cylinderEnds;
+    auto& end = carried.cylinderEnds;
     std::string& radius = carried.cylinderRadius;
     scanLayout(scene.readLine(), "<%f,%f,%f>, <%f,%f,%f>, %s",
                {&end[0].x, &end[0].y, &end[0].z, &end[1].x, &end[1].y, &end[1].z, &radius});
@@ -91,7 +91,7 @@ void marlwick::cylinder(SceneReader& scene)
 
 void marlwick::cone(SceneReader& scene)
 {
-    Position (&end)[2] = carried.coneEnds;
+    auto& end = carried.coneEnds;
     scanLayout(scene.readLine(), "<%f,%f,%f>, %s <%f,%f,%f>, %s",
                {&end[0].x, &end[0].y, &end[0].z, &carried.coneBaseRadius, &end[1].x, &end[1].y, &end[1].z,
                 &carried.coneCapRadius});
@@ -101,8 +101,8 @@ void marlwick::cone(SceneReader& scene)
     TextBuffer& out = *curstream;
     beginOnEmptyLayer(out);
     // Made with its base radius alone: the cap radius is read, never written.
-    out << "makecone(" << carried.coneBaseRadius << ",0," << axis.length << ",X," << cylsides << "," << cylsegs
-        << ",<" << axis.length * 0.5f << ",0,0>);\n";
+    out << "makecone(" << carried.coneBaseRadius << ",0," << axis.length << ",X," << cylsides << "," << cylsegs << ",<"
+        << axis.length * 0.5f << ",0,0>);\n";
     turnMoveAndPaste(out, axis, -end[0].x, end[0].y, end[0].z);
     scene.readLine();
     scene.readLine();

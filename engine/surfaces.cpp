@@ -1,5 +1,5 @@
-#include "marlwick.h"
 #include "layout_scan.h"
+#include "marlwick.h"
 #include "scene_reader.h"
 
 #include <cmath>

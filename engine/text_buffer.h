@@ -11,7 +11,7 @@
 // large text costs its size plus at most one chunk, not the doubling copy a
 // single growing string would.
 class TextBuffer {
-public:
+  public:
     TextBuffer& operator<<(std::string_view text);
     TextBuffer& operator<<(const char* text) { return *this << std::string_view(text); }
     TextBuffer& operator<<(const std::string& text) { return *this << std::string_view(text); }
@@ -27,7 +27,7 @@ public:
     const std::vector<std::string>& chunks() const { return chunks_; }
     std::string str() const;
 
-private:
+  private:
     std::vector<std::string> chunks_;
     std::size_t size_ = 0;
 };

@@ -1,5 +1,5 @@
-#include "marlwick.h"
 #include "layout_scan.h"
+#include "marlwick.h"
 #include "scene_reader.h"
 
 #include <cmath>
@@ -37,7 +37,7 @@ colvect largestColour(const colvect (&colour)[3])
 
 void marlwick::smoothTriangle(SceneReader& scene)
 {
-    Position (&corner)[3] = carried.smoothCorners;
+    auto& corner = carried.smoothCorners;
     scanLayout(scene.readLine(), "<%f,%f,%f", {&corner[0].x, &corner[0].y, &corner[0].z});
     scanLayout(scene.readLine(), "<%f,%f,%f>", {&corner[1].x, &corner[1].y, &corner[1].z});
     scanLayout(scene.readLine(), "<%f,%f,%f>", {&corner[2].x, &corner[2].y, &corner[2].z});
@@ -57,13 +57,12 @@ void marlwick::smoothTriangle(SceneReader& scene)
 
 void marlwick::colouredTriangle(SceneReader& scene)
 {
-    Position (&corner)[3] = carried.colouredCorners;
+    auto& corner = carried.colouredCorners;
     colvect colour[3];
     for (int k = 0; k < 3; ++k) {
         colour[k].kind = triangleKind();
         scanLayout(scene.readLine(), "<%f,%f,%f>, <%*f,%*f,%*f>, rgbt <%f,%f,%f,%f",
-                   {&corner[k].x, &corner[k].y, &corner[k].z, &colour[k].r, &colour[k].g, &colour[k].b,
-                    &colour[k].t});
+                   {&corner[k].x, &corner[k].y, &corner[k].z, &colour[k].r, &colour[k].g, &colour[k].b, &colour[k].t});
     }
 
     const bool onSurface = ext == vmapnone || (ext == vmapminimal && cornerColoursAgree(colour));

@@ -21,8 +21,7 @@ Order compareWithin(float earlier, float later, float tolerance)
 }
 
 // Walks the members in order; the first one out of tolerance decides.
-template <std::size_t N>
-bool lessWithin(const float (&mine)[N], const float (&theirs)[N], const float (&tolerance)[N])
+template <std::size_t N> bool lessWithin(const float (&mine)[N], const float (&theirs)[N], const float (&tolerance)[N])
 {
     for (std::size_t i = 0; i < N; ++i) {
         switch (compareWithin(mine[i], theirs[i], tolerance[i])) {
@@ -34,8 +33,7 @@ bool lessWithin(const float (&mine)[N], const float (&theirs)[N], const float (&
     return false;
 }
 
-template <std::size_t N>
-bool equalWithin(const float (&mine)[N], const float (&theirs)[N], const float (&tolerance)[N])
+template <std::size_t N> bool equalWithin(const float (&mine)[N], const float (&theirs)[N], const float (&tolerance)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
         if (compareWithin(mine[i], theirs[i], tolerance[i]) != Order::within)
@@ -44,8 +42,8 @@ bool equalWithin(const float (&mine)[N], const float (&theirs)[N], const float (
 }
 
 constexpr float colourTolerances[4] = {colourTolerance, colourTolerance, colourTolerance, colourTolerance};
-constexpr float pointTolerances[7] = {coordinateTolerance, coordinateTolerance, coordinateTolerance,
-                                      colourTolerance,     colourTolerance,     colourTolerance, colourTolerance};
+constexpr float pointTolerances[7] = {coordinateTolerance, coordinateTolerance, coordinateTolerance, colourTolerance,
+                                      colourTolerance,     colourTolerance,     colourTolerance};
 
 } // namespace
 

@@ -6,7 +6,10 @@ namespace {
 
 constexpr char32_t replacementChar = 0xFFFD;
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 // Decodes one UTF-8 sequence at text[i]; a malformed one (overlong, surrogate,
 // beyond U+10FFFF, truncated) yields U+FFFD and consumes its first byte only.

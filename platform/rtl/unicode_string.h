@@ -8,7 +8,7 @@
 // UTF-16 text, the string type of the window framework's run-time library.
 // Built from UTF-8 (malformed bytes become U+FFFD) or from UTF-16 as given.
 class UnicodeString {
-public:
+  public:
     UnicodeString() = default;
     UnicodeString(const char* utf8);
     UnicodeString(const std::string& utf8);
@@ -31,6 +31,6 @@ public:
     friend bool operator==(const UnicodeString&, const UnicodeString&) = default;
     friend auto operator<=>(const UnicodeString&, const UnicodeString&) = default;
 
-private:
+  private:
     std::u16string text_;
 };

@@ -24,8 +24,14 @@ struct CheckRow {
     int result;
 };
 
-Options counts(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) { return {{a, b, c, d}, {}}; }
-Options finish(float l, float d, float s, float g, float r) { return {{3, 2, 3, 1}, {l, d, s, g, r}}; }
+Options counts(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+{
+    return {{a, b, c, d}, {}};
+}
+Options finish(float l, float d, float s, float g, float r)
+{
+    return {{3, 2, 3, 1}, {l, d, s, g, r}};
+}
 
 TEST(Converter, ChecksOptionsThenScriptThenScene)
 {
@@ -97,7 +103,7 @@ constexpr std::string_view mixedScene = "union {\n"
                                         "}\n";
 
 class ConverterRuns : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         writeBytes(folder / "scene.pov", mixedScene);

@@ -27,9 +27,9 @@ TEST(LayoutScan, Numbers)
         {"5.", 2, 5.0f},
         {"1e3", 3, 1000.0f},
         {"1E-2x", 4, 0.01f},
-        {"2e", 1, 2.0f},   // an exponent without digits is not part of the number
+        {"2e", 1, 2.0f}, // an exponent without digits is not part of the number
         {"2e+", 1, 2.0f},
-        {"0.1", 3, 0.1f},  // nearest float, not a double rounded twice
+        {"0.1", 3, 0.1f}, // nearest float, not a double rounded twice
         {"1.00000005960464477539062500001", 31, 1.00000011920928955078125f},
         {"1e39", 4, inf},
         {"-1e39", 5, -inf},
@@ -67,13 +67,13 @@ TEST(LayoutScan, StopsAtTheFirstFailingElement)
 {
     const LayoutRow rows[] = {
         {"<1,2,3>, <4,5,6>, 0.25", 5, 1, 2, 3, "0.25"},
-        {"<1,2,3>,<4,5,6>,r", 5, 1, 2, 3, "r"},          // a blank matches none too
+        {"<1,2,3>,<4,5,6>,r", 5, 1, 2, 3, "r"}, // a blank matches none too
         {"<1,2,3>,   \t<4,5,6>,  r} // c", 5, 1, 2, 3, "r}"},
-        {"< 1, 2, 3>, <4,5,6>, r", 5, 1, 2, 3, "r"},      // %f skips blanks
+        {"< 1, 2, 3>, <4,5,6>, r", 5, 1, 2, 3, "r"},       // %f skips blanks
         {"<1 ,2,3>, <4,5,6>, r", 1, 1, unset, unset, "-"}, // a blank before "," is no match
         {" <1,2,3>, <4,5,6>, r", 0, unset, unset, unset, "-"},
         {"<1,2", 2, 1, 2, unset, "-"},
-        {"<1,2,3>, <4,5,6>,", 4, 1, 2, 3, "-"},          // no word at the end
+        {"<1,2,3>, <4,5,6>,", 4, 1, 2, 3, "-"}, // no word at the end
         {"<1,x,3>, <4,5,6>, r", 1, 1, unset, unset, "-"},
         {"", 0, unset, unset, unset, "-"},
     };
@@ -81,8 +81,7 @@ TEST(LayoutScan, StopsAtTheFirstFailingElement)
         SCOPED_TRACE(row.line);
         float x = unset, y = unset, z = unset, dropped = unset;
         std::string radius = "-";
-        EXPECT_EQ(scanLayout(row.line, "<%f,%f,%f>, <%*f,%*f,%f>, %s", {&x, &y, &z, &dropped, &radius}),
-                  row.assigned);
+        EXPECT_EQ(scanLayout(row.line, "<%f,%f,%f>, <%*f,%*f,%f>, %s", {&x, &y, &z, &dropped, &radius}), row.assigned);
         EXPECT_EQ(x, row.x);
         EXPECT_EQ(y, row.y);
         EXPECT_EQ(z, row.z);

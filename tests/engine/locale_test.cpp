@@ -13,7 +13,7 @@ namespace {
 const std::filesystem::path dataDir = QV_TEST_DATA_DIR;
 
 class GermanLocale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
@@ -30,7 +30,7 @@ protected:
         std::setlocale(LC_ALL, "C");
     }
 
-private:
+  private:
     std::locale previous_;
 };
 
@@ -38,8 +38,8 @@ TEST_F(GermanLocale, EveryGoldenScriptIsUnchanged)
 {
     // The locale must really be in effect, or the test proves nothing.
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    const Modes modes[] = {{vmapnone, separate, setfinish}, {vmapall, combined, setfinish},
-                           {vmapminimal, separate, nofinish}};
+    const Modes modes[] = {
+        {vmapnone, separate, setfinish}, {vmapall, combined, setfinish}, {vmapminimal, separate, nofinish}};
     bool sawDecimalPoint = false;
     for (const char* name : {"every-primitive", "sphere-cylinder-cone", "colour-map-points", "pigments"}) {
         for (const Modes& m : modes) {

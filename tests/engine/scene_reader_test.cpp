@@ -38,8 +38,14 @@ TEST(SceneReader, LinesAsTextModeGivesThem)
         {"CR LF", "a\r\nb\r\n", {"a", "b", ""}},
         {"CR bytes anywhere are dropped", "a\rb\r\r\n\r", {"ab", ""}},
         {"only CR bytes", "\r\r\r", {""}},
-        {"0x1A ends the text", "a\nb\x1A" "c\nd\n", {"a", "b"}},
-        {"0x1A first", "\x1A" "abc\n", {""}},
+        {"0x1A ends the text",
+         "a\nb\x1A"
+         "c\nd\n",
+         {"a", "b"}},
+        {"0x1A first",
+         "\x1A"
+         "abc\n",
+         {""}},
         {"NUL ends the line's text", std::string("ab\0cd\nef\n", 9), {"ab", "ef", ""}},
         {"255 characters fit", l255 + "\nx\n", {l255, "x", ""}},
         {"a longer line keeps its first 255", l255 + "bbbb\nx\n", {l255, "x", ""}},

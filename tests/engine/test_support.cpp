@@ -38,7 +38,10 @@ void writeBytes(const std::filesystem::path& file, std::string_view bytes)
         throw std::runtime_error("cannot write " + file.string());
 }
 
-UnicodeString pathText(const std::filesystem::path& file) { return UnicodeString(file.string()); }
+UnicodeString pathText(const std::filesystem::path& file)
+{
+    return UnicodeString(file.string());
+}
 
 marlwick makeConverter(Modes modes)
 {

@@ -114,12 +114,12 @@ TEST(ValueTypes, NonTransitiveKeysDependOnInsertionOrder)
 
 TEST(ValueTypes, PointsOrderByPositionThenColour)
 {
-    EXPECT_EQ(point(2), point(2.001f));   // difference 0.00099992752
-    EXPECT_NE(point(1), point(1.001f));   // difference 0.0010000467
+    EXPECT_EQ(point(2), point(2.001f)); // difference 0.00099992752
+    EXPECT_NE(point(1), point(1.001f)); // difference 0.0010000467
     EXPECT_TRUE(point(0, 0, 0, 0, 1, 0) < point(0, 0, 0, 1, 1, 0));
     EXPECT_TRUE(point(-2, 5) < point(-1, 0));
     EXPECT_TRUE(point(0, 0, 0, 1, 0, 0, 1) == point(0, 0, 0, 1, 0, 0, 2)); // ptno not compared
-    EXPECT_TRUE(point(nan, 1) < point(0, 2));                            // NaN x decides nothing
+    EXPECT_TRUE(point(nan, 1) < point(0, 2));                              // NaN x decides nothing
     EXPECT_FALSE(point(nan) < point(nan));
     EXPECT_TRUE(point(0, 0, 0, 0, 0, 0) > point(-1, 0, 0, 1, 1, 1));
 }

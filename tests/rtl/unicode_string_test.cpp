@@ -25,7 +25,10 @@ struct MalformedRow {
 TEST(UnicodeString, MalformedUtf8BecomesReplacementCharacters)
 {
     const MalformedRow rows[] = {
-        {"lone continuation", "a\x80" "b", u"a\uFFFDb"},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         u"a\uFFFDb"},
         {"truncated sequence at the end", "a\xE2\x82", u"a\uFFFD\uFFFD"},
         {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
@@ -41,8 +44,8 @@ TEST(UnicodeString, MalformedUtf8BecomesReplacementCharacters)
 TEST(UnicodeString, PathsThatCannotReachTheFileSystem)
 {
     EXPECT_EQ(UnicodeString("/tmp/scène.pov").toPath(), std::filesystem::path("/tmp/scène.pov"));
-    EXPECT_EQ(UnicodeString(u"/tmp/a\xD800.pov").toPath(), std::nullopt);  // unpaired high surrogate
-    EXPECT_EQ(UnicodeString(u"/tmp/\xDC00").toPath(), std::nullopt);       // unpaired low surrogate
+    EXPECT_EQ(UnicodeString(u"/tmp/a\xD800.pov").toPath(), std::nullopt); // unpaired high surrogate
+    EXPECT_EQ(UnicodeString(u"/tmp/\xDC00").toPath(), std::nullopt);      // unpaired low surrogate
     EXPECT_EQ(UnicodeString(std::u16string(u"/tmp/a\0b", 8)).toPath(), std::nullopt);
     EXPECT_EQ(UnicodeString(u"/tmp/a\xD800.pov").toUtf8(), "/tmp/a\xEF\xBF\xBD.pov");
 }
