@@ -24,38 +24,52 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t optionBytes = 12;
 
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+
 // Mostly the enumerators, sometimes a value outside them: the constructor
 // stores whatever it is given.
 std::int32_t modeValue(std::uint8_t byte)
 {
-    constexpr std::int32_t outside[] = {-1, 3, 4, 7, 255, -256, std::numeric_limits<std::int32_t>::min(),
-                                        std::numeric_limits<std::int32_t>::max()};
+    constexpr std::int32_t outside[] = {-1, 3, 4, 7, 255, -256, lowest, highest};
     return byte < 0xC0 ? byte % 3 : outside[byte % 8];
 }
 
 // Small counts around their minimums, sometimes an extreme.
 std::int32_t countValue(std::uint8_t byte)
 {
-    constexpr std::int32_t extreme[] = {-1, -2, -100, 0, 1000, 65536, std::numeric_limits<std::int32_t>::min(),
-                                        std::numeric_limits<std::int32_t>::max()};
+    constexpr std::int32_t extreme[] = {-1, -2, -100, 0, 1000, 65536, lowest, highest};
     return byte < 0xF0 ? byte % 40 : extreme[byte % 8];
 }
 
 // Fractions from 0 to 2.23, sometimes a special value.
 float finishValue(std::uint8_t byte)
 {
-    constexpr float inf = std::numeric_limits<float>::infinity();
-    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-    constexpr float special[] = {0.0f, -0.0f, nan, -nan, inf, -inf, -0.01f, -1.0f,
-                                 std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), 1e-7f,
-                                 123456.7f, 0.999999f, 1.0f};
+    using limits = std::numeric_limits<float>;
+    constexpr float inf = limits::infinity();
+    constexpr float nan = limits::quiet_NaN();
+    constexpr float special[] = {0.0f,
+                                 -0.0f,
+                                 nan,
+                                 -nan,
+                                 inf,
+                                 -inf,
+                                 -0.01f,
+                                 -1.0f,
+                                 limits::denorm_min(),
+                                 -limits::denorm_min(),
+                                 limits::max(),
+                                 limits::lowest(),
+                                 1e-7f,
+                                 123456.7f,
+                                 0.999999f,
+                                 1.0f};
     return byte < 0xE0 ? static_cast<float>(byte) / 100.0f : special[byte % 16];
 }
 
 // One scratch folder per process, so that parallel fuzzing jobs don't meet.
 class Scratch {
-public:
+  public:
     Scratch()
     {
         std::error_code error;
@@ -71,7 +85,7 @@ public:
     fs::path scene() const { return dir_ / "scene.pov"; }
     fs::path script() const { return dir_ / "script.ls"; }
 
-private:
+  private:
     fs::path dir_;
 };
 
@@ -97,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     {
         std::ofstream scene(scratch.scene(), std::ios::binary | std::ios::trunc);
-        scene.write(reinterpret_cast<const char*>(data + optionBytes), static_cast<std::streamsize>(size - optionBytes));
+        scene.write(reinterpret_cast<const char*>(data + optionBytes),
+                    static_cast<std::streamsize>(size - optionBytes));
     }
     std::error_code error;
     fs::remove(scratch.script(), error);

@@ -43,7 +43,7 @@ struct Row {
     Out out = Out::file;
     extents ext = vmapnone;
     std::optional<std::string> sameAs = {}; // the script equals the one this scene gives
-    std::string holds = {};            // text the script contains, "\n" standing for CR LF
+    std::string holds = {};                 // text the script contains, "\n" standing for CR LF
     std::int32_t sphereSides = 6;
 };
 
@@ -72,7 +72,10 @@ std::string crlf(std::string_view text)
     return out;
 }
 
-UnicodeString pathText(const fs::path& path) { return UnicodeString(path.string()); }
+UnicodeString pathText(const fs::path& path)
+{
+    return UnicodeString(path.string());
+}
 
 marlwick converter(extents ext, std::int32_t sphereSides = 6)
 {
@@ -80,7 +83,7 @@ marlwick converter(extents ext, std::int32_t sphereSides = 6)
 }
 
 class Folder {
-public:
+  public:
     explicit Folder(const std::string& name)
         : path_(fs::temp_directory_path() / ("quorvane-bad-input-" + std::to_string(::getpid()) + "-" + name))
     {
@@ -94,7 +97,7 @@ public:
     }
     fs::path operator/(std::string_view name) const { return path_ / name; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -102,7 +105,10 @@ const std::string header = "@script modeler\r\n@version 2.6.1\r\n\r\n";
 const std::string ending = "mergepoints();\r\n}\r\n";
 
 // Failures name the row, not its bytes.
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class BadInput : public testing::TestWithParam<Row> {};
 
@@ -287,8 +293,7 @@ std::vector<Row> catalogue()
 {
     const std::string longText(1 << 20, 'x');
     const std::string first255 = "#declare A = " + longText.substr(0, 255 - 13);
-    const std::string everyKeyword =
-        "sphere {\ncylinder {\ncone {\nsmooth_triangle {\ncolored_smooth_triangle\n";
+    const std::string everyKeyword = "sphere {\ncylinder {\ncone {\nsmooth_triangle {\ncolored_smooth_triangle\n";
 
     std::vector<Row> rows = {
         {.name = "EmptyFile", .scene = "", .holds = "main {\nmergepoints();\n}\n"},
@@ -336,7 +341,11 @@ std::vector<Row> catalogue()
          .ext = vmapall,
          .holds = "values[1]=+INF;\nvalues[2]=-INF;\n"},
 
-        {.name = "OutputIsAFolder", .scene = sphere, .result = cantwrite, .script = Script::unchecked, .out = Out::folder},
+        {.name = "OutputIsAFolder",
+         .scene = sphere,
+         .result = cantwrite,
+         .script = Script::unchecked,
+         .out = Out::folder},
         {.name = "OutputInAMissingFolder",
          .scene = sphere,
          .result = cantwrite,
@@ -362,8 +371,16 @@ std::vector<Row> catalogue()
          .result = cantwrite,
          .script = Script::untouched,
          .out = Out::surrogate},
-        {.name = "OutputPathWithNul", .scene = sphere, .result = cantwrite, .script = Script::untouched, .out = Out::nul},
-        {.name = "OutputPathEmpty", .scene = sphere, .result = cantwrite, .script = Script::untouched, .out = Out::none},
+        {.name = "OutputPathWithNul",
+         .scene = sphere,
+         .result = cantwrite,
+         .script = Script::untouched,
+         .out = Out::nul},
+        {.name = "OutputPathEmpty",
+         .scene = sphere,
+         .result = cantwrite,
+         .script = Script::untouched,
+         .out = Out::none},
         {.name = "BothPathsEmpty",
          .scene = sphere,
          .result = cantwrite,
