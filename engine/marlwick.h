@@ -118,7 +118,7 @@ class marlwick {
     int checkOptions() const;
     void reset();
     int convert(SceneReader& scene, ScriptFile& script);
-    void copyDeclarations(SceneReader& scene, TextBuffer& out);
+    void copyDeclarations(SceneReader& scene, ScriptFile& script);
     void readLoop(SceneReader& scene);
     void assemble(ScriptFile& script);
 
