@@ -1,6 +1,8 @@
 #include "number_format.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -65,6 +67,77 @@ Rounded roundToSix(double magnitude)
     return r;
 }
 
+// A positive finite float is exactly m x 2^e with m < 2^24. Rounding it to six
+// digits is then integer arithmetic: N = m x 2^e / 10^(X-5), the remainder
+// deciding the rounding, so an exact tie is seen as one and goes away from
+// zero. Values too small for 128 bits (below about 1e-25) take the slow path.
+bool roundExactly(float value, Rounded& r)
+{
+    __extension__ typedef unsigned __int128 u128; // GCC and Clang both have it
+    const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
+    const auto biased = static_cast<int>(bits >> 23);
+    if (biased == 0)
+        return false; // subnormal
+    const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+    const int e = biased - 150;
+
+    constexpr auto pow10 = [] {
+        std::array<u128, 34> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
+
+    int x = static_cast<int>(std::floor(std::log10(static_cast<double>(value))));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int p = x - (significantDigits - 1);
+        u128 n = 0;
+        bool roundUp = false;
+        if (p >= 0) {
+            if (p >= static_cast<int>(pow10.size()))
+                return false;
+            const u128 num = e >= 0 ? u128{m} << e : u128{m};
+            const u128 den = e >= 0 ? pow10[static_cast<std::size_t>(p)] : pow10[static_cast<std::size_t>(p)] << -e;
+            n = num / den;
+            roundUp = 2 * (num % den) >= den;
+        } else {
+            const int q = -p;
+            if (q > 30 || e < -120)
+                return false;
+            const u128 num = u128{m} * pow10[static_cast<std::size_t>(q)];
+            if (e >= 0) {
+                n = num << e;
+            } else {
+                const int k = -e;
+                n = num >> k;
+                const u128 rem = num & ((u128{1} << k) - 1);
+                roundUp = rem >= (u128{1} << (k - 1));
+            }
+        }
+        if (n < 100000) {
+            --x;
+            continue;
+        }
+        if (n >= 1000000) {
+            ++x;
+            continue;
+        }
+        auto digits = static_cast<std::uint32_t>(n) + (roundUp ? 1 : 0);
+        if (digits == 1000000) {
+            digits = 100000;
+            ++x;
+        }
+        for (int i = significantDigits - 1; i >= 0; --i) {
+            r.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
+            digits /= 10;
+        }
+        r.exponent = x;
+        return true;
+    }
+    return false;
+}
+
 std::size_t writeSpecial(const char* text, char* out)
 {
     std::memcpy(out, text, 4);
@@ -95,7 +168,9 @@ std::size_t formatFloat(float value, char* out)
         return static_cast<std::size_t>(p - out);
     }
 
-    const Rounded r = roundToSix(magnitude);
+    Rounded r{};
+    if (!roundExactly(value, r))
+        r = roundToSix(magnitude);
     int used = significantDigits; // drop trailing zeros
     while (used > 1 && r.digits[static_cast<std::size_t>(used - 1)] == '0')
         --used;
