@@ -146,6 +146,7 @@ private:
         Pending pending;
         QWidget* widget = kind->visual ? static_cast<TControl&>(component).Handle() : nullptr;
         if (widget) {
+            widget->setObjectName(QString::fromStdString(object.name));
             pending.width = widget->width();
             pending.height = widget->height();
         }
