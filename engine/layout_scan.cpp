@@ -1,6 +1,7 @@
 #include "layout_scan.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,52 @@ void skipBlanks(std::string_view& line)
         line.remove_prefix(1);
 }
 
+// Most scene numbers have few digits: when the digits make an integer M of at
+// most 2^24 and the power of ten p is within 10, both are exact floats and one
+// correctly rounded multiplication or division gives the nearest float, the
+// same value from_chars gives. Takes digits [. digits] [(e|E) [+-] digits],
+// already checked; false when the number is not that short.
+bool readShortNumber(std::string_view number, float& value)
+{
+    constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr std::uint32_t exactLimit = std::uint32_t{1} << 24;
+    std::uint32_t m = 0;
+    int power = 0;
+    bool fraction = false;
+    std::size_t i = 0;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            fraction = true;
+            continue;
+        }
+        if (!isDigit(c))
+            break;
+        if (m > (exactLimit - 9) / 10) // a digit more might pass the limit
+            return false;
+        m = m * 10 + static_cast<std::uint32_t>(c - '0');
+        power -= fraction ? 1 : 0;
+    }
+    if (i < number.size()) { // the exponent
+        ++i;
+        bool negativeExponent = false;
+        if (number[i] == '+' || number[i] == '-')
+            negativeExponent = number[i++] == '-';
+        int exponent = 0;
+        for (; i < number.size(); ++i) {
+            if (exponent > 100)
+                return false;
+            exponent = exponent * 10 + (number[i] - '0');
+        }
+        power += negativeExponent ? -exponent : exponent;
+    }
+    if (power < -10 || power > 10)
+        return false;
+    const float mantissa = static_cast<float>(m);
+    value = power < 0 ? mantissa / powers[-power] : mantissa * powers[power];
+    return true;
+}
+
 } // namespace
 
 std::size_t scanNumber(std::string_view text, float& value)
@@ -54,6 +101,12 @@ std::size_t scanNumber(std::string_view text, float& value)
         const std::size_t exponentEnd = skipDigits(text, e);
         if (exponentEnd > e)
             end = exponentEnd;
+    }
+
+    if (readShortNumber(text.substr(mantissa, end - mantissa), value)) {
+        if (negative)
+            value = -value;
+        return end;
     }
 
     // from_chars takes no sign of its own here; the sign goes on afterwards so

@@ -89,7 +89,7 @@ bool roundExactly(float value, Rounded& r)
         return p;
     }();
 
-    int x = static_cast<int>(std::floor(std::log10(static_cast<double>(value))));
+    int x = static_cast<int>(std::floor(std::log10(static_cast<double>(std::bit_cast<float>(bits)))));
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int p = x - (significantDigits - 1);
         u128 n = 0;

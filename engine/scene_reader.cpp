@@ -54,24 +54,50 @@ std::string_view SceneReader::readLine()
         line_[0] = '\0';
         return {};
     }
+    // Runs over the buffer a block at a time; next() stays for the rare
+    // over-long line, whose rest is dropped.
+    std::size_t text = std::string_view::npos; // length up to the first NUL
     for (;;) {
-        const int c = next();
-        if (c < 0) {
+        if (begin_ == end_ && (textEnded_ || !refill())) {
+            textEnded_ = true;
             eof_ = true;
             break;
         }
-        if (c == '\n')
-            break;
-        if (length == maxLineLength) {
-            // Over-long line: keep its start, drop the rest of it.
-            int rest = c;
-            while (rest >= 0 && rest != '\n')
-                rest = next();
-            eof_ = rest < 0;
-            break;
+        const char* p = buffer_.get() + begin_;
+        const char* const stop = buffer_.get() + end_;
+        bool ended = false;
+        while (p != stop) {
+            const char c = *p++;
+            if (c == '\n') {
+                ended = true;
+                break;
+            }
+            if (c == '\r')
+                continue;
+            if (c == endOfText) {
+                textEnded_ = true;
+                eof_ = true;
+                ended = true;
+                break;
+            }
+            if (length == maxLineLength) {
+                // Over-long line: keep its start, drop the rest of it.
+                begin_ = static_cast<std::size_t>(p - buffer_.get());
+                int rest = static_cast<unsigned char>(c);
+                while (rest >= 0 && rest != '\n')
+                    rest = next();
+                eof_ = rest < 0;
+                line_[length] = '\0';
+                return {line_, text == std::string_view::npos ? length : text};
+            }
+            if (c == '\0' && text == std::string_view::npos)
+                text = length;
+            line_[length++] = c;
         }
-        line_[length++] = static_cast<char>(c);
+        begin_ = static_cast<std::size_t>(p - buffer_.get());
+        if (ended)
+            break;
     }
     line_[length] = '\0';
-    return {line_, std::strlen(line_)};
+    return {line_, text == std::string_view::npos ? length : text};
 }
