@@ -21,4 +21,10 @@ int FMXmain()
     return 0;
 }
 
-int main() { return FMXmain(); }
+// The platform's start-up code: the program, then the window system's close-down.
+int main()
+{
+    const int exitCode = FMXmain();
+    Application->Shutdown();
+    return exitCode;
+}

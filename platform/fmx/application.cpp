@@ -30,6 +30,15 @@ TApplication::TApplication() : TComponent("Application") {}
 
 TApplication::~TApplication()
 {
+    // Too late to close Qt down safely (see Shutdown); a leak checker will
+    // name the program that forgot to call it.
+    for (std::unique_ptr<TForm>& form : forms_)
+        (void)form.release();
+    (void)windowSystem_.release();
+}
+
+void TApplication::Shutdown()
+{
     // The windows go before the window system they live in.
     forms_.clear();
     windowSystem_.reset();

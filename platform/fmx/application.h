@@ -38,6 +38,11 @@ public:
     // Shows the exception's message in a message box over the main window.
     void ShowException(const Exception& exception);
 
+    // Closes every form and the window system. The program's start-up code
+    // calls it once FMXmain has returned: Qt must be gone before static
+    // destruction begins, or its own statics are destroyed under it.
+    void Shutdown();
+
     // Runs a handler; what it throws goes to ShowException instead of into
     // the event loop.
     void Dispatch(const TNotifyEvent& handler, TObject* sender);

@@ -29,7 +29,9 @@ int runWidgetTests(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new StartApplication);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    Application->Shutdown();
+    return failed;
 }
 
 std::shared_ptr<bool> whenModal(std::function<void(QWidget* modal)> answer)
