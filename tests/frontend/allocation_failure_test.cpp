@@ -25,7 +25,9 @@ std::atomic<bool> armed{false};
 
 } // namespace
 
-void* operator new(std::size_t size)
+namespace {
+
+void* allocate(std::size_t size)
 {
     if (armed.load() && ::access(failOnceExists, F_OK) == 0 && armed.exchange(false))
         throw std::bad_alloc();
@@ -33,11 +35,30 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+
+} // namespace
+
+// Every plain form is replaced, so that none of them pairs with a sanitizer's.
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
 // GCC can't see that these pair with the malloc above.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
