@@ -4,7 +4,7 @@
 
 // The main window. Its controls and their settings come from Main.fmx.
 class TQuorvaneForm : public TForm {
-public: // bound by name to the objects of Main.fmx
+  public: // bound by name to the objects of Main.fmx
     TSpinBox* SphereSidesSpinBox = Bind<TSpinBox>("SphereSidesSpinBox");
     TSpinBox* SphereSegmentsSpinBox = Bind<TSpinBox>("SphereSegmentsSpinBox");
     TSpinBox* CylinderSidesSpinBox = Bind<TSpinBox>("CylinderSidesSpinBox");

@@ -63,7 +63,10 @@ void TApplication::Run()
     QApplication::exec();
 }
 
-void TApplication::ProcessMessages() { QApplication::processEvents(); }
+void TApplication::ProcessMessages()
+{
+    QApplication::processEvents();
+}
 
 void TApplication::ShowException(const Exception& exception)
 {

@@ -11,7 +11,7 @@ class TForm;
 // The application: its forms, its event loop and its exception display. One
 // exists, reached through Application.
 class TApplication : public TComponent {
-public:
+  public:
     TApplication();
     ~TApplication() override;
     const char* kindName() const override { return "TApplication"; }
@@ -50,7 +50,7 @@ public:
     // The main window, or null before the first CreateForm.
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
-private:
+  private:
     void adopt(std::unique_ptr<TForm> form);
 
     struct WindowSystem;

@@ -5,21 +5,21 @@
 
 // The root of the framework's classes: what a click handler's Sender points to.
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
 // A named part of a form, made from one object of its layout.
 class TComponent : public TObject {
-public:
+  public:
     const std::string& name() const { return name_; }
     // The layout kind that makes this component, as in "TButton".
     virtual const char* kindName() const = 0;
 
-protected:
+  protected:
     explicit TComponent(std::string name) : name_(std::move(name)) {}
 
-private:
+  private:
     std::string name_;
 };
 

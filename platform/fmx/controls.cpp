@@ -23,7 +23,7 @@ namespace {
 // validation, a number beyond the limits can be typed in full and is then
 // held at the nearest limit, instead of the keystroke being refused.
 class IntegerBox final : public QSpinBox {
-public:
+  public:
     IntegerBox(QWidget* parent, bool withButtons) : QSpinBox(parent)
     {
         setRange(0, 100);
@@ -38,7 +38,7 @@ public:
                 return QValidator::Invalid;
         const std::optional<int> number = parse(input);
         return number && *number >= minimum() && *number <= maximum() ? QValidator::Acceptable
-                                                                         : QValidator::Intermediate;
+                                                                      : QValidator::Intermediate;
     }
 
     void fixup(QString& input) const override
@@ -52,7 +52,7 @@ public:
         return std::clamp(parse(text).value_or(value()), minimum(), maximum());
     }
 
-private:
+  private:
     // An optional sign then ASCII digits; a number beyond int's range is
     // held at that range (the box's limits hold it further).
     static std::optional<int> parse(const QString& text)
@@ -71,14 +71,17 @@ private:
             magnitude = std::min(magnitude * 10 + (c - u'0'), 1LL << 32);
         }
         const long long number = negative ? -magnitude : magnitude;
-        return static_cast<int>(std::clamp<long long>(number, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 };
 
 } // namespace
 
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+void TControl::SetEnabled(bool enabled)
+{
+    widget_->setEnabled(enabled);
+}
 
 TPanel::TPanel(std::string name, QWidget* parent) : TControl(std::move(name), new QFrame(parent))
 {
@@ -91,13 +94,22 @@ TStatusBar::TStatusBar(std::string name, QWidget* parent) : TControl(std::move(n
 
 TLabel::TLabel(std::string name, QWidget* parent) : TControl(std::move(name), new QLabel(parent)) {}
 
-void TLabel::SetText(const UnicodeString& text) { static_cast<QLabel*>(Handle())->setText(toQString(text)); }
+void TLabel::SetText(const UnicodeString& text)
+{
+    static_cast<QLabel*>(Handle())->setText(toQString(text));
+}
 
 TEdit::TEdit(std::string name, QWidget* parent) : TControl(std::move(name), new QLineEdit(parent)) {}
 
-UnicodeString TEdit::GetText() const { return toUnicodeString(static_cast<QLineEdit*>(Handle())->text()); }
+UnicodeString TEdit::GetText() const
+{
+    return toUnicodeString(static_cast<QLineEdit*>(Handle())->text());
+}
 
-void TEdit::SetText(const UnicodeString& text) { static_cast<QLineEdit*>(Handle())->setText(toQString(text)); }
+void TEdit::SetText(const UnicodeString& text)
+{
+    static_cast<QLineEdit*>(Handle())->setText(toQString(text));
+}
 
 TButton::TButton(std::string name, QWidget* parent) : TControl(std::move(name), new QPushButton(parent))
 {
@@ -108,7 +120,10 @@ TButton::TButton(std::string name, QWidget* parent) : TControl(std::move(name), 
 
 TCheckBox::TCheckBox(std::string name, QWidget* parent) : TControl(std::move(name), new QCheckBox(parent)) {}
 
-bool TCheckBox::GetIsChecked() const { return static_cast<QCheckBox*>(Handle())->isChecked(); }
+bool TCheckBox::GetIsChecked() const
+{
+    return static_cast<QCheckBox*>(Handle())->isChecked();
+}
 
 TRadioButton::TRadioButton(std::string name, QWidget* parent) : TControl(std::move(name), new QRadioButton(parent))
 {
@@ -116,11 +131,17 @@ TRadioButton::TRadioButton(std::string name, QWidget* parent) : TControl(std::mo
     static_cast<QRadioButton*>(Handle())->setAutoExclusive(false);
 }
 
-bool TRadioButton::GetIsChecked() const { return static_cast<QRadioButton*>(Handle())->isChecked(); }
+bool TRadioButton::GetIsChecked() const
+{
+    return static_cast<QRadioButton*>(Handle())->isChecked();
+}
 
 TCustomEditBox::TCustomEditBox(std::string name, QWidget* parent, bool withButtons)
     : TControl(std::move(name), new IntegerBox(parent, withButtons))
 {
 }
 
-float TCustomEditBox::GetValue() const { return static_cast<float>(static_cast<QSpinBox*>(Handle())->value()); }
+float TCustomEditBox::GetValue() const
+{
+    return static_cast<float>(static_cast<QSpinBox*>(Handle())->value());
+}

@@ -8,43 +8,43 @@ class QWidget;
 // A control wraps one Qt widget. The widget belongs to its Qt parent (and so
 // to the form's window); the control is a handle that the form owns.
 class TControl : public TComponent {
-public:
+  public:
     // A disabled control shows as disabled and raises no click.
     void SetEnabled(bool enabled);
     // The wrapped widget, for the layout builder and for tests that drive
     // the real widget.
     QWidget* Handle() const { return widget_; }
 
-protected:
+  protected:
     TControl(std::string name, QWidget* widget) : TComponent(std::move(name)), widget_(widget) {}
 
-private:
+  private:
     QWidget* widget_;
 };
 
 class TPanel final : public TControl {
-public:
+  public:
     static constexpr const char* ClassName = "TPanel";
     TPanel(std::string name, QWidget* parent);
     const char* kindName() const override { return ClassName; }
 };
 
 class TGroupBox final : public TControl {
-public:
+  public:
     static constexpr const char* ClassName = "TGroupBox";
     TGroupBox(std::string name, QWidget* parent);
     const char* kindName() const override { return ClassName; }
 };
 
 class TStatusBar final : public TControl {
-public:
+  public:
     static constexpr const char* ClassName = "TStatusBar";
     TStatusBar(std::string name, QWidget* parent);
     const char* kindName() const override { return ClassName; }
 };
 
 class TLabel final : public TControl {
-public:
+  public:
     static constexpr const char* ClassName = "TLabel";
     TLabel(std::string name, QWidget* parent);
     const char* kindName() const override { return ClassName; }
@@ -52,7 +52,7 @@ public:
 };
 
 class TEdit final : public TControl {
-public:
+  public:
     static constexpr const char* ClassName = "TEdit";
     TEdit(std::string name, QWidget* parent);
     const char* kindName() const override { return ClassName; }
@@ -61,7 +61,7 @@ public:
 };
 
 class TButton final : public TControl {
-public:
+  public:
     static constexpr const char* ClassName = "TButton";
     TButton(std::string name, QWidget* parent);
     const char* kindName() const override { return ClassName; }
@@ -70,7 +70,7 @@ public:
 };
 
 class TCheckBox final : public TControl {
-public:
+  public:
     static constexpr const char* ClassName = "TCheckBox";
     TCheckBox(std::string name, QWidget* parent);
     const char* kindName() const override { return ClassName; }
@@ -80,7 +80,7 @@ public:
 // Radio buttons exclude each other by group name across the whole form,
 // whatever their parents; the layout builder forms the groups.
 class TRadioButton final : public TControl {
-public:
+  public:
     static constexpr const char* ClassName = "TRadioButton";
     TRadioButton(std::string name, QWidget* parent);
     const char* kindName() const override { return ClassName; }
@@ -92,16 +92,16 @@ public:
 // limit is held at that limit once the box takes it (Enter or leaving the
 // box), and stepping stops at the limits.
 class TCustomEditBox : public TControl {
-public:
+  public:
     float GetValue() const;
 
-protected:
+  protected:
     TCustomEditBox(std::string name, QWidget* parent, bool withButtons);
 };
 
 // With up and down buttons.
 class TSpinBox final : public TCustomEditBox {
-public:
+  public:
     static constexpr const char* ClassName = "TSpinBox";
     TSpinBox(std::string name, QWidget* parent) : TCustomEditBox(std::move(name), parent, true) {}
     const char* kindName() const override { return ClassName; }
@@ -109,7 +109,7 @@ public:
 
 // Without buttons: keys and the wheel step it.
 class TNumberBox final : public TCustomEditBox {
-public:
+  public:
     static constexpr const char* ClassName = "TNumberBox";
     TNumberBox(std::string name, QWidget* parent) : TCustomEditBox(std::move(name), parent, false) {}
     const char* kindName() const override { return ClassName; }

@@ -7,7 +7,7 @@
 
 // A file dialog, run modally over the application's main window.
 class TCommonDialog : public TComponent {
-public:
+  public:
     // True when the user confirmed a file, false when the dialog was cancelled.
     bool Execute();
     // The file chosen in the last confirmed run; empty before one.
@@ -19,10 +19,10 @@ public:
     void SetFilter(const UnicodeString& filter);
     void SetTitle(const UnicodeString& title) { title_ = title; }
 
-protected:
+  protected:
     TCommonDialog(std::string name, bool saving) : TComponent(std::move(name)), saving_(saving) {}
 
-private:
+  private:
     bool saving_;
     std::vector<UnicodeString> nameFilters_; // Qt's "Description (*.a *.b)" form
     UnicodeString title_;
@@ -30,14 +30,14 @@ private:
 };
 
 class TOpenDialog final : public TCommonDialog {
-public:
+  public:
     static constexpr const char* ClassName = "TOpenDialog";
     explicit TOpenDialog(std::string name) : TCommonDialog(std::move(name), false) {}
     const char* kindName() const override { return ClassName; }
 };
 
 class TSaveDialog final : public TCommonDialog {
-public:
+  public:
     static constexpr const char* ClassName = "TSaveDialog";
     explicit TSaveDialog(std::string name) : TCommonDialog(std::move(name), true) {}
     const char* kindName() const override { return ClassName; }

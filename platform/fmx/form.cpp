@@ -24,7 +24,10 @@ TForm::~TForm()
     delete parts_->window;
 }
 
-QWidget* TForm::Handle() const { return parts_->window; }
+QWidget* TForm::Handle() const
+{
+    return parts_->window;
+}
 
 TComponent& TForm::claim(std::string_view name)
 {

@@ -39,7 +39,7 @@ using TFormHandlers = std::vector<std::pair<std::string, TFormHandler>>;
 // and (checked by TApplication::CreateForm) an object that no field binds,
 // are each an Exception naming the file, line and name at fault.
 class TForm : public TComponent {
-public:
+  public:
     ~TForm() override;
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
@@ -48,7 +48,7 @@ public:
     // The window, for the application and for tests.
     QWidget* Handle() const;
 
-protected:
+  protected:
     // Forms belong to the application that creates them (CreateForm), so the
     // owner is not kept.
     TForm(TComponent* Owner, const TFormResource& layout, const TFormHandlers& handlers);
@@ -66,7 +66,7 @@ protected:
         return [method](TForm& form, TObject* sender) { (static_cast<F&>(form).*method)(sender); };
     }
 
-private:
+  private:
     friend class TApplication;
     TComponent& claim(std::string_view name);
     [[noreturn]] void wrongKind(const TComponent& found, const char* wanted) const;

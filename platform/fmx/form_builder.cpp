@@ -25,7 +25,7 @@ constexpr int maxCoordinate = 100000;
 
 // The properties every visual control takes.
 const std::vector<std::string_view> controlProperties = {
-    "Position.X", "Position.Y",  "Size.Width",    "Size.Height",    "TabOrder",
+    "Position.X", "Position.Y",   "Size.Width",  "Size.Height",   "TabOrder",
     "Align",      "Margins.Left", "Margins.Top", "Margins.Right", "Margins.Bottom",
 };
 
@@ -82,7 +82,7 @@ struct Pending {
 };
 
 class Builder {
-public:
+  public:
     Builder(TForm& form, FormParts& parts, const TFormHandlers& handlers)
         : form_(form), parts_(parts), handlers_(handlers)
     {
@@ -100,7 +100,7 @@ public:
         chainTabOrder(root);
     }
 
-private:
+  private:
     [[noreturn]] void fail(int line, const std::string& what) const { throwFormError(parts_.fileName, line, what); }
 
     void buildWindow(const FormObject& root)
@@ -129,8 +129,8 @@ private:
 
     void buildObject(const FormObject& object, QWidget* parent)
     {
-        const auto kind = std::find_if(kinds().begin(), kinds().end(),
-                                       [&](const Kind& k) { return object.kind == k.name; });
+        const auto kind =
+            std::find_if(kinds().begin(), kinds().end(), [&](const Kind& k) { return object.kind == k.name; });
         if (kind == kinds().end())
             fail(object.line, "unknown kind " + object.kind + " of " + object.name);
         if (const auto seen = parts_.byName.find(object.name); seen != parts_.byName.end())
@@ -178,8 +178,10 @@ private:
         else if (name == "Align")
             pending.align = choice(p, object, {"None", "Bottom", "Client"});
         else if (name.starts_with("Margins."))
-            pending.margins[name == "Margins.Left" ? 0 : name == "Margins.Top" ? 1 : name == "Margins.Right" ? 2 : 3] =
-                whole(p, object, 0, maxCoordinate);
+            pending.margins[name == "Margins.Left"    ? 0
+                            : name == "Margins.Top"   ? 1
+                            : name == "Margins.Right" ? 2
+                                                      : 3] = whole(p, object, 0, maxCoordinate);
         else if (name == "Text")
             setText(*widget, text(p, object));
         else if (name == "IsChecked")
@@ -209,8 +211,8 @@ private:
         const int left = pending.margins[0], top = pending.margins[1];
         const int right = pending.margins[2], bottom = pending.margins[3];
         if (pending.align == "Bottom")
-            geometry = QRect(left, parent->height() - pending.height - bottom, parent->width() - left - right,
-                             pending.height);
+            geometry =
+                QRect(left, parent->height() - pending.height - bottom, parent->width() - left - right, pending.height);
         else if (pending.align == "Client")
             geometry = QRect(left, top, parent->width() - left - right, parent->height() - top - bottom);
         widget.setGeometry(geometry);
@@ -219,8 +221,8 @@ private:
             const int minimum = pending.minimum.value_or(box->minimum());
             const int maximum = pending.maximum.value_or(box->maximum());
             if (minimum > maximum)
-                fail(object.line, object.name + " has Min " + std::to_string(minimum) + " above Max " +
-                                      std::to_string(maximum));
+                fail(object.line,
+                     object.name + " has Min " + std::to_string(minimum) + " above Max " + std::to_string(maximum));
             box->setRange(minimum, maximum);
             if (pending.value)
                 box->setValue(*pending.value); // held within the range
@@ -289,8 +291,8 @@ private:
     TNotifyEvent handler(const FormProperty& p, const FormObject& object)
     {
         const std::string name = choice(p, object, {});
-        const auto found = std::find_if(handlers_.begin(), handlers_.end(),
-                                        [&](const auto& entry) { return entry.first == name; });
+        const auto found =
+            std::find_if(handlers_.begin(), handlers_.end(), [&](const auto& entry) { return entry.first == name; });
         if (found == handlers_.end())
             fail(p.line, "OnClick of " + object.name + " names " + name + ", which the form has no handler of");
         TForm& form = form_;

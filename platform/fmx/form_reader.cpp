@@ -15,14 +15,26 @@ void throwFormError(const std::string& fileName, int line, const std::string& wh
 
 namespace {
 
-bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isNameStart(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isNameChar(char c)
+{
+    return isNameStart(c) || isDigit(c);
+}
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Reads one line at a time, with a cursor over it.
 class Reader {
-public:
+  public:
     Reader(std::string_view text, const std::string& fileName) : text_(text), file_(fileName) {}
 
     // Moves to the next line that isn't blank; false at the end of the text.
@@ -114,7 +126,7 @@ public:
         return v;
     }
 
-private:
+  private:
     std::string quoted()
     {
         std::string out;

@@ -14,5 +14,6 @@ inline QString toQString(const UnicodeString& text)
 
 inline UnicodeString toUnicodeString(const QString& text)
 {
-    return UnicodeString(std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    return UnicodeString(
+        std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }

@@ -12,7 +12,7 @@ namespace {
 
 // A form built from the layout text a test gives, binding no fields.
 class LayoutForm : public TForm {
-public:
+  public:
     explicit LayoutForm(const std::string& layout, const TFormHandlers& handlers = {})
         : TForm(Application, {"Test.fmx", layout}, handlers)
     {
@@ -38,14 +38,17 @@ TEST(FormBuilder, LayoutsItCannotBuildNameTheirFault)
     };
     const Row rows[] = {
         {"unknown kind", "  object X: TFoo\n  end\n", "Test.fmx:2: unknown kind TFoo of X"},
-        {"unknown property", "  object B: TButton\n    Colour = 1\n  end\n", "Test.fmx:3: TButton B has no property Colour"},
-        {"another kind's property", "  object L: TLabel\n    Max = 1\n  end\n", "Test.fmx:3: TLabel L has no property Max"},
+        {"unknown property", "  object B: TButton\n    Colour = 1\n  end\n",
+         "Test.fmx:3: TButton B has no property Colour"},
+        {"another kind's property", "  object L: TLabel\n    Max = 1\n  end\n",
+         "Test.fmx:3: TLabel L has no property Max"},
         {"geometry on a dialog", "  object D: TOpenDialog\n    Position.X = 1\n  end\n",
          "Test.fmx:3: TOpenDialog D has no property Position.X"},
         {"unknown form property", "  Colour = 1\n", "Test.fmx:2: the form has no property Colour"},
         {"unknown handler", "  object B: TButton\n    OnClick = Missing\n  end\n",
          "Test.fmx:3: OnClick of B names Missing, which the form has no handler of"},
-        {"text as a number", "  object B: TButton\n    Text = 5\n  end\n", "Test.fmx:3: Text of B must be a quoted text"},
+        {"text as a number", "  object B: TButton\n    Text = 5\n  end\n",
+         "Test.fmx:3: Text of B must be a quoted text"},
         {"negative size", "  object B: TButton\n    Size.Width = -1\n  end\n",
          "Test.fmx:3: Size.Width of B must be a whole number from 0 to"},
         {"fractional position", "  object B: TButton\n    Position.X = 1.5\n  end\n",
@@ -53,7 +56,8 @@ TEST(FormBuilder, LayoutsItCannotBuildNameTheirFault)
         {"boolean", "  object C: TCheckBox\n    IsChecked = Yes\n  end\n",
          "Test.fmx:3: IsChecked of C must be True or False"},
         {"border style", "  BorderStyle = Round\n", "Test.fmx:2: BorderStyle of F must be Single or Sizeable"},
-        {"align", "  object S: TStatusBar\n    Align = Top\n  end\n", "Test.fmx:3: Align of S must be None, Bottom or Client"},
+        {"align", "  object S: TStatusBar\n    Align = Top\n  end\n",
+         "Test.fmx:3: Align of S must be None, Bottom or Client"},
         {"same name twice", "  object B: TButton\n  end\n  object B: TLabel\n  end\n",
          "Test.fmx:4: a second object named B (the first is on line 2)"},
         {"dialog holding a control", "  object D: TOpenDialog\n    object B: TButton\n    end\n  end\n",
@@ -76,7 +80,7 @@ TEST(FormBuilder, LayoutsItCannotBuildNameTheirFault)
 std::string fieldLayout;
 
 class FieldForm : public TForm {
-public:
+  public:
     TButton* OkButton = Bind<TButton>("OkButton");
     explicit FieldForm(TComponent* Owner) : TForm(Owner, {"Field.fmx", fieldLayout}, {}) {}
 };
@@ -91,7 +95,8 @@ TEST(FormBuilder, FieldsAndObjectsMatchInBothDirections)
     const Row rows[] = {
         {"field without an object", "object F: TF\nend\n",
          "Field.fmx: the form's field OkButton has no object in the layout"},
-        {"object without a field", "object F: TF\n  object OkButton: TButton\n  end\n  object Extra: TLabel\n  end\nend\n",
+        {"object without a field",
+         "object F: TF\n  object OkButton: TButton\n  end\n  object Extra: TLabel\n  end\nend\n",
          "Field.fmx:4: the form has no field for the object Extra"},
         {"object of another kind", "object F: TF\n  object OkButton: TLabel\n  end\nend\n",
          "Field.fmx:2: OkButton is a TLabel, but the form's field wants a TButton"},

@@ -1,3 +1,6 @@
 #include "qt_driver.h"
 
-int main(int argc, char** argv) { return runWidgetTests(argc, argv); }
+int main(int argc, char** argv)
+{
+    return runWidgetTests(argc, argv);
+}

@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -19,7 +19,7 @@
 namespace {
 
 class StartApplication : public testing::Environment {
-public:
+  public:
     void SetUp() override { Application->Initialize(); }
 };
 

@@ -30,7 +30,7 @@ const char* const boxesLayout = "object F: TF\n"
                                 "end\n";
 
 class BoxesForm : public TForm {
-public:
+  public:
     TSpinBox* Spin = Bind<TSpinBox>("Spin");
     TNumberBox* Number = Bind<TNumberBox>("Number");
     TNumberBox* Plain = Bind<TNumberBox>("Plain");
@@ -58,19 +58,13 @@ TEST(EditBoxes, TypedValuesAreWholeNumbersHeldAtTheLimits)
         float number; // limits 0..1000, starting at 20
     };
     const Row rows[] = {
-        {"50", 50, 50},
-        {"250", 100, 250},
-        {"5000", 100, 1000},
-        {"99999999999999999999", 100, 1000},
-        {"0", 3, 0},
-        {"-7", 3, 0},
-        {"+9", 9, 9},
-        {"1.5", 15, 15}, // the decimal point is refused, the digits taken
-        {"4,5", 45, 45},
-        {"1e3", 13, 13},
-        {"12abc", 12, 12},
-        {"", 6, 20},  // nothing typed: the value stays
-        {"-", 6, 20}, // no number: the value stays
+        {"50", 50, 50},      {"250", 100, 250},
+        {"5000", 100, 1000}, {"99999999999999999999", 100, 1000},
+        {"0", 3, 0},         {"-7", 3, 0},
+        {"+9", 9, 9},        {"1.5", 15, 15}, // the decimal point is refused, the digits taken
+        {"4,5", 45, 45},     {"1e3", 13, 13},
+        {"12abc", 12, 12},   {"", 6, 20}, // nothing typed: the value stays
+        {"-", 6, 20},                     // no number: the value stays
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -98,23 +92,24 @@ TEST(EditBoxes, SteppingStopsAtTheLimits)
 TEST(RadioButtons, ExcludeEachOtherByGroupNameAcrossParents)
 {
     class RadioForm : public TForm {
-    public:
+      public:
         TRadioButton* A1 = Bind<TRadioButton>("A1");
         TRadioButton* A2 = Bind<TRadioButton>("A2");
         TRadioButton* B1 = Bind<TRadioButton>("B1");
         TRadioButton* B2 = Bind<TRadioButton>("B2");
         RadioForm()
             : TForm(Application,
-                    {"Radio.fmx", "object F: TF\n"
-                                  "  object Left: TPanel\n"
-                                  "    object A1: TRadioButton\n      GroupName = 'A'\n      IsChecked = True\n    end\n"
-                                  "    object B1: TRadioButton\n      GroupName = 'B'\n      IsChecked = True\n    end\n"
-                                  "  end\n"
-                                  "  object Right: TGroupBox\n"
-                                  "    object A2: TRadioButton\n      GroupName = 'A'\n    end\n"
-                                  "    object B2: TRadioButton\n      GroupName = 'B'\n    end\n"
-                                  "  end\n"
-                                  "end\n"},
+                    {"Radio.fmx",
+                     "object F: TF\n"
+                     "  object Left: TPanel\n"
+                     "    object A1: TRadioButton\n      GroupName = 'A'\n      IsChecked = True\n    end\n"
+                     "    object B1: TRadioButton\n      GroupName = 'B'\n      IsChecked = True\n    end\n"
+                     "  end\n"
+                     "  object Right: TGroupBox\n"
+                     "    object A2: TRadioButton\n      GroupName = 'A'\n    end\n"
+                     "    object B2: TRadioButton\n      GroupName = 'B'\n    end\n"
+                     "  end\n"
+                     "end\n"},
                     {})
         {
         }
@@ -134,7 +129,7 @@ TEST(RadioButtons, ExcludeEachOtherByGroupNameAcrossParents)
 }
 
 class DialogForm : public TForm {
-public:
+  public:
     TOpenDialog* Open = Bind<TOpenDialog>("Open");
     TSaveDialog* Save = Bind<TSaveDialog>("Save");
     DialogForm()
@@ -199,7 +194,7 @@ TEST(FileDialogs, CancelledDialogReturnsFalseAndKeepsTheLastFile)
 }
 
 class ButtonsForm : public TForm {
-public:
+  public:
     TButton* Throwing = Bind<TButton>("Throwing");
     TButton* Counting = Bind<TButton>("Counting");
     std::function<void()> fault;
@@ -262,7 +257,8 @@ TEST(EventDispatch, DisabledButtonRaisesNoClick)
 TEST(ProcessMessages, HandlesWhatIsPendingAndReturns)
 {
     bool ran = false;
-    QMetaObject::invokeMethod(qApp, [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { ran = true; }, Qt::QueuedConnection);
     Application->ProcessMessages();
     EXPECT_TRUE(ran);
 }

@@ -63,17 +63,12 @@ TEST(Options, RadioButtonsAndCheckBoxMapToTheConvertersModes)
         {"none", {}, vmapnone, separate, nofinish},
         {"minimal", {minimal}, vmapminimal, separate, nofinish},
         {"all", {all}, vmapall, separate, nofinish},
-        {"all, then none", {all, none}, vmapnone, separate,
-         nofinish},
+        {"all, then none", {all, none}, vmapnone, separate, nofinish},
         {"combine", {combine}, vmapnone, combined, nofinish},
-        {"combine, then separate", {combine, separateButton},
-         vmapnone, separate, nofinish},
+        {"combine, then separate", {combine, separateButton}, vmapnone, separate, nofinish},
         {"set surface", {setSurface}, vmapnone, separate, setfinish},
-        {"set surface twice", {setSurface, setSurface}, vmapnone,
-         separate, nofinish},
-        {"minimal, combine, set surface",
-         {minimal, combine, setSurface},
-         vmapminimal, combined, setfinish},
+        {"set surface twice", {setSurface, setSurface}, vmapnone, separate, nofinish},
+        {"minimal, combine, set surface", {minimal, combine, setSurface}, vmapminimal, combined, setfinish},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -133,14 +128,9 @@ TEST(Status, EachResultCodeHasItsText)
         const char* status;
     };
     const Row rows[] = {
-        {jobok, "Job complete"},
-        {cantread, "Cannot read file"},
-        {cantwrite, "Cannot write file"},
-        {badparams, "Invalid parameters"},
-        {4, "Unknown error"},
-        {-1, "Unknown error"},
-        {INT_MIN, "Unknown error"},
-        {INT_MAX, "Unknown error"},
+        {jobok, "Job complete"},           {cantread, "Cannot read file"}, {cantwrite, "Cannot write file"},
+        {badparams, "Invalid parameters"}, {4, "Unknown error"},           {-1, "Unknown error"},
+        {INT_MIN, "Unknown error"},        {INT_MAX, "Unknown error"},
     };
     const auto form = openWindow();
     for (const Row& row : rows) {

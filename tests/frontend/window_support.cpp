@@ -41,6 +41,12 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-QString typed(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString typed(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
-std::string statusOf(const TQuorvaneForm& form) { return shownText(form.StatusLabel->Handle()).toStdString(); }
+std::string statusOf(const TQuorvaneForm& form)
+{
+    return shownText(form.StatusLabel->Handle()).toStdString();
+}

@@ -108,13 +108,26 @@ TEST(MainWindow, TabGoesThroughTheControlsInTheLayoutsOrder)
 {
     const auto form = openWindow();
     const std::vector<TControl*> expected = {
-        form->SphereSidesSpinBox,  form->SphereSegmentsSpinBox, form->CylinderSidesSpinBox,
-        form->CylinderSegmentsSpinBox, form->NoneRadioButton,   form->MinimalRadioButton,
-        form->AllRadioButton,      form->SeparateRadioButton,   form->CombineRadioButton,
-        form->SetSurfaceCheckBox,  form->LuminosityNumberBox,   form->DiffuseNumberBox,
-        form->SpecularityNumberBox, form->GlossinessNumberBox,  form->ReflectionNumberBox,
-        form->InEdit,              form->OutEdit,               form->InButton,
-        form->OutButton,           form->WriteButton,
+        form->SphereSidesSpinBox,
+        form->SphereSegmentsSpinBox,
+        form->CylinderSidesSpinBox,
+        form->CylinderSegmentsSpinBox,
+        form->NoneRadioButton,
+        form->MinimalRadioButton,
+        form->AllRadioButton,
+        form->SeparateRadioButton,
+        form->CombineRadioButton,
+        form->SetSurfaceCheckBox,
+        form->LuminosityNumberBox,
+        form->DiffuseNumberBox,
+        form->SpecularityNumberBox,
+        form->GlossinessNumberBox,
+        form->ReflectionNumberBox,
+        form->InEdit,
+        form->OutEdit,
+        form->InButton,
+        form->OutButton,
+        form->WriteButton,
     };
     std::vector<QWidget*> wanted;
     for (TControl* control : expected)
@@ -143,14 +156,10 @@ TEST(MainWindow, TypedValuesAreHeldAtTheBoxesLimits)
         float value;
     };
     const Row rows[] = {
-        {"sphere sides 250", sphereSides, "250", 100},
-        {"sphere sides 0", sphereSides, "0", 3},
-        {"sphere segments 1", sphereSegments, "1", 2},
-        {"cylinder segments 0", cylinderSegments, "0", 1},
-        {"specularity 1000", specularity, "1000", 1000},
-        {"glossiness 1200", glossiness, "1200", 1000},
-        {"luminosity 250", luminosity, "250", 100},
-        {"diffuse 1.5", diffuse, "1.5", 15},
+        {"sphere sides 250", sphereSides, "250", 100},   {"sphere sides 0", sphereSides, "0", 3},
+        {"sphere segments 1", sphereSegments, "1", 2},   {"cylinder segments 0", cylinderSegments, "0", 1},
+        {"specularity 1000", specularity, "1000", 1000}, {"glossiness 1200", glossiness, "1200", 1000},
+        {"luminosity 250", luminosity, "250", 100},      {"diffuse 1.5", diffuse, "1.5", 15},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -191,9 +200,17 @@ TEST(MainWindow, FileButtonsFillTheirEditOnlyWhenTheDialogIsConfirmed)
         QFileDialog::AcceptMode mode;
     };
     const Row rows[] = {
-        {"In", &TQuorvaneForm::InButton, &TQuorvaneForm::InEdit, "Open", {"POV-Ray Scene File (*.pov)"},
+        {"In",
+         &TQuorvaneForm::InButton,
+         &TQuorvaneForm::InEdit,
+         "Open",
+         {"POV-Ray Scene File (*.pov)"},
          QFileDialog::AcceptOpen},
-        {"Out", &TQuorvaneForm::OutButton, &TQuorvaneForm::OutEdit, "Save script", {"LightScript (*.ls)"},
+        {"Out",
+         &TQuorvaneForm::OutButton,
+         &TQuorvaneForm::OutEdit,
+         "Save script",
+         {"LightScript (*.ls)"},
          QFileDialog::AcceptSave},
     };
     for (const Row& row : rows) {
