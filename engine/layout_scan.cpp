@@ -1,8 +1,9 @@
 #include "layout_scan.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -17,95 +18,71 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::size_t skipDigits(std::string_view text, std::size_t i)
-{
-    while (i < text.size() && isDigit(text[i]))
-        ++i;
-    return i;
-}
-
 void skipBlanks(std::string_view& line)
 {
     while (!line.empty() && isBlank(line.front()))
         line.remove_prefix(1);
 }
 
-// Most scene numbers have few digits: when the digits make an integer M of at
-// most 2^24 and the power of ten p is within 10, both are exact floats and one
+// Most scene numbers have few digits: when the digits make an integer m of at
+// most 2^24 and the power of ten is within 10, both are exact floats and one
 // correctly rounded multiplication or division gives the nearest float, the
-// same value from_chars gives. Takes digits [. digits] [(e|E) [+-] digits],
-// already checked; false when the number is not that short.
-bool readShortNumber(std::string_view number, float& value)
+// same value from_chars gives.
+float readShortNumber(std::uint32_t m, int power)
 {
     constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    constexpr std::uint32_t exactLimit = std::uint32_t{1} << 24;
-    std::uint32_t m = 0;
-    int power = 0;
-    bool fraction = false;
-    std::size_t i = 0;
-    for (; i < number.size(); ++i) {
-        const char c = number[i];
-        if (c == '.') {
-            fraction = true;
-            continue;
-        }
-        if (!isDigit(c))
-            break;
-        if (m > (exactLimit - 9) / 10) // a digit more might pass the limit
-            return false;
-        m = m * 10 + static_cast<std::uint32_t>(c - '0');
-        power -= fraction ? 1 : 0;
-    }
-    if (i < number.size()) { // the exponent
-        ++i;
-        bool negativeExponent = false;
-        if (number[i] == '+' || number[i] == '-')
-            negativeExponent = number[i++] == '-';
-        int exponent = 0;
-        for (; i < number.size(); ++i) {
-            if (exponent > 100)
-                return false;
-            exponent = exponent * 10 + (number[i] - '0');
-        }
-        power += negativeExponent ? -exponent : exponent;
-    }
-    if (power < -10 || power > 10)
-        return false;
     const float mantissa = static_cast<float>(m);
-    value = power < 0 ? mantissa / powers[-power] : mantissa * powers[power];
-    return true;
+    return power < 0 ? mantissa / powers[-power] : mantissa * powers[power];
 }
 
 } // namespace
 
 std::size_t scanNumber(std::string_view text, float& value)
 {
+    // One pass over the characters: their extent by the grammar, and on the
+    // way the digits as an integer, for the short-number path.
     std::size_t i = 0;
     const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
     const std::size_t mantissa = i;
-    std::size_t end = skipDigits(text, i);
-    bool anyDigit = end > i;
-    if (end < text.size() && text[end] == '.') {
-        const std::size_t fraction = end + 1;
-        end = skipDigits(text, fraction);
-        anyDigit = anyDigit || end > fraction;
+    // Up to 19 digits can't overflow 64 bits; more take the long way.
+    std::uint64_t m = 0;
+    std::size_t digits = 0;
+    int power = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
+        m = digits < 19 ? m * 10 + static_cast<std::uint64_t>(text[i] - '0') : m;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t point = ++i;
+        for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
+            m = digits < 19 ? m * 10 + static_cast<std::uint64_t>(text[i] - '0') : m;
+        power = -static_cast<int>(std::min<std::size_t>(i - point, 1000));
     }
+    const bool anyDigit = digits > 0;
+    bool short_ = digits <= 19 && m <= (std::uint64_t{1} << 24);
     if (!anyDigit)
         return 0;
+    std::size_t end = i;
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t e = end + 1;
+        bool negativeExponent = false;
         if (e < text.size() && (text[e] == '+' || text[e] == '-'))
-            ++e;
-        const std::size_t exponentEnd = skipDigits(text, e);
-        if (exponentEnd > e)
-            end = exponentEnd;
+            negativeExponent = text[e++] == '-';
+        int exponent = 0;
+        std::size_t d = e;
+        for (; d < text.size() && isDigit(text[d]); ++d) {
+            short_ = short_ && exponent < 1000; // a longer exponent takes the long way
+            exponent = short_ ? exponent * 10 + (text[d] - '0') : exponent;
+        }
+        if (d > e) {
+            end = d;
+            power += negativeExponent ? -exponent : exponent;
+        }
     }
 
-    if (readShortNumber(text.substr(mantissa, end - mantissa), value)) {
-        if (negative)
-            value = -value;
+    if (short_ && power >= -10 && power <= 10) {
+        const float magnitude = readShortNumber(static_cast<std::uint32_t>(m), power);
+        value = negative ? -magnitude : magnitude;
         return end;
     }
 

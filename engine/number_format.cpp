@@ -2,9 +2,9 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -89,8 +89,11 @@ bool roundExactly(float value, Rounded& r)
         return p;
     }();
 
-    int x = static_cast<int>(std::floor(std::log10(static_cast<double>(std::bit_cast<float>(bits)))));
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // floor(log10(v)) from the binary exponent, 1233 / 4096 standing for
+    // log10(2): within one of the decimal exponent, which the loop finds.
+    const int binaryExponent = biased - 127;
+    int x = binaryExponent >= 0 ? (binaryExponent * 1233) >> 12 : -((-binaryExponent * 1233 + 4095) >> 12);
+    for (int attempt = 0; attempt < 4; ++attempt) {
         const int p = x - (significantDigits - 1);
         u128 n = 0;
         bool roundUp = false;
@@ -105,10 +108,16 @@ bool roundExactly(float value, Rounded& r)
             const int q = -p;
             if (q > 30 || e < -120)
                 return false;
-            const u128 num = u128{m} * pow10[static_cast<std::size_t>(q)];
-            if (e >= 0) {
-                n = num << e;
+            if (q <= 11 && e < 0 && e > -64) {
+                // The usual case, in 64 bits: m x 10^q < 2^61.
+                const std::uint64_t num = m * static_cast<std::uint64_t>(pow10[static_cast<std::size_t>(q)]);
+                const int k = -e;
+                n = num >> k;
+                roundUp = ((num >> (k - 1)) & 1) != 0;
+            } else if (e >= 0) {
+                n = (u128{m} * pow10[static_cast<std::size_t>(q)]) << e;
             } else {
+                const u128 num = u128{m} * pow10[static_cast<std::size_t>(q)];
                 const int k = -e;
                 n = num >> k;
                 const u128 rem = num & ((u128{1} << k) - 1);

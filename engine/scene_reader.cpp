@@ -1,5 +1,7 @@
 #include "scene_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -7,6 +9,28 @@ namespace {
 
 constexpr std::size_t bufferSize = std::size_t{1} << 20;
 constexpr char endOfText = 0x1A;
+
+// Finds the first byte that a line can't simply be taken up to: a line end,
+// a CR, the end-of-text byte or a NUL. Eight bytes at a time.
+const char* firstSpecial(const char* p, const char* stop)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const auto hasByte = [](std::uint64_t word, std::uint8_t byte) {
+        const std::uint64_t x = word ^ (ones * byte);
+        return (x - ones) & ~x & highs;
+    };
+    for (; stop - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (hasByte(word, '\n') | hasByte(word, '\r') | hasByte(word, endOfText) | hasByte(word, 0))
+            break;
+    }
+    for (; p != stop; ++p)
+        if (*p == '\n' || *p == '\r' || *p == endOfText || *p == '\0')
+            return p;
+    return stop;
+}
 
 } // namespace
 
@@ -53,6 +77,24 @@ std::string_view SceneReader::readLine()
     if (eof_) {
         line_[0] = '\0';
         return {};
+    }
+    // Most lines lie whole in the buffer and hold nothing to drop: give them
+    // as they stand there, ending in LF or CR LF.
+    {
+        const char* const start = buffer_.get() + begin_;
+        const char* const stop = buffer_.get() + end_;
+        const char* const special = firstSpecial(start, start + std::min(end_ - begin_, maxLineLength + 1));
+        const auto taken = static_cast<std::size_t>(special - start);
+        if (special != stop && taken <= maxLineLength) {
+            if (*special == '\n') {
+                begin_ += taken + 1;
+                return {start, taken};
+            }
+            if (*special == '\r' && special + 1 != stop && special[1] == '\n') {
+                begin_ += taken + 2;
+                return {start, taken};
+            }
+        }
     }
     // Runs over the buffer a block at a time; next() stays for the rare
     // over-long line, whose rest is dropped.

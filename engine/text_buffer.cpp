@@ -12,7 +12,7 @@ constexpr std::size_t largestChunk = std::size_t{1} << 20;
 
 } // namespace
 
-TextBuffer& TextBuffer::operator<<(std::string_view text)
+TextBuffer& TextBuffer::append(std::string_view text)
 {
     size_ += text.size();
     while (!text.empty()) {

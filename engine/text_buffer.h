@@ -12,7 +12,19 @@
 // single growing string would.
 class TextBuffer {
   public:
-    TextBuffer& operator<<(std::string_view text);
+    TextBuffer& operator<<(std::string_view text)
+    {
+        // Most pieces fit the last chunk: append there without a call.
+        if (!chunks_.empty()) {
+            std::string& chunk = chunks_.back();
+            if (chunk.capacity() - chunk.size() >= text.size()) {
+                chunk.append(text);
+                size_ += text.size();
+                return *this;
+            }
+        }
+        return append(text);
+    }
     TextBuffer& operator<<(const char* text) { return *this << std::string_view(text); }
     TextBuffer& operator<<(const std::string& text) { return *this << std::string_view(text); }
     TextBuffer& operator<<(char c) { return *this << std::string_view(&c, 1); }
@@ -28,6 +40,8 @@ class TextBuffer {
     std::string str() const;
 
   private:
+    TextBuffer& append(std::string_view text);
+
     std::vector<std::string> chunks_;
     std::size_t size_ = 0;
 };
