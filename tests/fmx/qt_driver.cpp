@@ -38,7 +38,7 @@ std::shared_ptr<bool> whenModal(std::function<void(QWidget* modal)> answer)
 {
     auto answered = std::make_shared<bool>(false);
     auto* poll = new QTimer;
-    auto triesLeft = std::make_shared<int>(500);
+    auto triesLeft = std::make_shared<int>(2000); // 20 s, for a slow sanitizer build
     QObject::connect(poll, &QTimer::timeout, [poll, triesLeft, answered, answer] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible()) {

@@ -14,7 +14,7 @@ int runWidgetTests(int argc, char** argv);
 
 // Runs answer on the next modal window (a dialog or message box) as soon as
 // it is shown. answer must close it. Returns a flag that turns true once
-// answer ran; when no modal window shows within a few seconds, the waiting
+// answer ran; when no modal window shows within 20 seconds, the waiting
 // ends and the flag stays false.
 std::shared_ptr<bool> whenModal(std::function<void(QWidget* modal)> answer);
 
