@@ -4,6 +4,7 @@
 #include "qt_text.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -24,6 +25,19 @@ struct TApplication::WindowSystem {
     int argc = 1;
     char* argv[2] = {program_invocation_short_name, nullptr};
     QApplication application{argc, argv};
+
+    WindowSystem()
+    {
+        // The stored label widths are measured for the original framework's
+        // Segoe UI at 12 device-independent pixels; a wider face such as
+        // DejaVu Sans would clip captions like "Reflection". Where Segoe UI
+        // is missing, the nearest narrow sans faces stand in.
+        QFont::insertSubstitutions(
+            "Segoe UI", {"Selawik", "Open Sans", "Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"});
+        QFont font("Segoe UI");
+        font.setPixelSize(12);
+        QApplication::setFont(font);
+    }
 };
 
 TApplication::TApplication() : TComponent("Application") {}
