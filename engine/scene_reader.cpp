@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t bufferSize = std::size_t{1} << 20;
+constexpr std::size_t bufferSize = std::size_t{1} << 16;
 constexpr char endOfText = 0x1A;
 
 // Finds the first byte that a line can't simply be taken up to: a line end,

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t bufferSize = std::size_t{1} << 20;
+constexpr std::size_t bufferSize = std::size_t{1} << 16;
 
 } // namespace
 
