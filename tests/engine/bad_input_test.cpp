@@ -289,6 +289,23 @@ std::string repeated(std::string_view text, std::size_t times)
 
 const std::string sphere = "sphere {\n<0,0,0>, R\ntranslate <1,2,3>\npigment { rgb <1,0,0> }\n}\n}\n";
 
+// Declaration lines of every length from 0 to 299, with CR LF or LF line
+// ends, so that line ends, CRs and cut-off lines fall on every offset of
+// whatever blocks the scene is read in. All are copied to the script.
+std::string declarationsOfEveryLength(std::string_view lineEnd, bool cutLong)
+{
+    std::string scene;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t length = 0; length < 300; ++length) {
+            std::string line = "#declare D = " + std::string(length, static_cast<char>('a' + length % 26));
+            if (cutLong)
+                line = line.substr(0, 255);
+            scene += line;
+            scene += lineEnd;
+        }
+    return scene;
+}
+
 std::vector<Row> catalogue()
 {
     const std::string longText(1 << 20, 'x');
@@ -323,6 +340,9 @@ std::vector<Row> catalogue()
         {.name = "OneMegabyteLastLineWithoutEnd", .scene = "union {\n" + longText, .sameAs = "union {\n"},
         {.name = "ThousandsOfKeywordLines", .scene = "union {\n" + repeated(everyKeyword, 4000)},
         {.name = "ThousandsOfKeywordLinesMapped", .scene = "union {\n" + repeated(everyKeyword, 4000), .ext = vmapall},
+        {.name = "LinesOfEveryLengthWithCrLf",
+         .scene = declarationsOfEveryLength("\r\n", false),
+         .sameAs = declarationsOfEveryLength("\n", true)},
         {.name = "ThousandsOfUnionLines", .scene = repeated("union {\n", 20000), .sameAs = "union {\n"},
         {.name = "NumbersBeyondSinglePrecision",
          .scene = "union {\nsphere {\n<1e39,0,0>, R\ntranslate <1e39,-1e39,1e400>\n"
