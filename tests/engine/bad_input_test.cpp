@@ -3,13 +3,11 @@
 // (created or emptied before the scene is opened, untouched by a failed
 // check), and never crashes, hangs or leaks (the sanitizer build runs it).
 
-#include "marlwick.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,57 +47,10 @@ struct Row {
 
 const std::string previousScript = "an earlier script\r\n";
 
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, std::string_view bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string crlf(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
-
-UnicodeString pathText(const fs::path& path)
-{
-    return UnicodeString(path.string());
-}
-
 marlwick converter(extents ext, std::int32_t sphereSides = 6)
 {
     return marlwick(ext, separate, nofinish, sphereSides, 4, 4, 1, 0.0f, 1.0f, 0.2f, 0.4f, 0.0f);
 }
-
-class Folder {
-  public:
-    explicit Folder(const std::string& name)
-        : path_(fs::temp_directory_path() / ("quorvane-bad-input-" + std::to_string(::getpid()) + "-" + name))
-    {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Folder()
-    {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    fs::path operator/(std::string_view name) const { return path_ / name; }
-
-  private:
-    fs::path path_;
-};
 
 const std::string header = "@script modeler\r\n@version 2.6.1\r\n\r\n";
 const std::string ending = "mergepoints();\r\n}\r\n";
@@ -119,7 +70,7 @@ TEST_P(BadInput, GivesItsResultAndKeepsWhatItShould)
     if (needsPermissions && ::geteuid() == 0)
         GTEST_SKIP() << "permissions don't stop root";
 
-    const Folder folder(row.name);
+    const TempFolder folder;
     const fs::path scene = folder / "scene.pov";
     const fs::path script = folder / "script.ls";
     writeBytes(scene, row.scene);

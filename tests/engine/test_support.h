@@ -1,28 +1,12 @@
 #pragma once
 
 #include "marlwick.h"
+#include "temp_files.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-// A fresh folder under the system's temp folder, removed with the object.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string readBytes(const std::filesystem::path& file);
-void writeBytes(const std::filesystem::path& file, std::string_view bytes);
 UnicodeString pathText(const std::filesystem::path& file);
 
 // The option values the window starts with: 6, 4, 4, 1 and 0, 1, 0.2, 0.4, 0.
