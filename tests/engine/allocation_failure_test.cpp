@@ -2,47 +2,30 @@
 // the files are closed, the converter still owns (and later frees) every
 // surface text, and the next run on the same object is whole again. The
 // sanitizer build turns any leak into a failure.
+#include "failing_allocation.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 
 namespace {
 
 // Counts down allocations while armed; the one reaching zero throws.
 std::atomic<long> allocationsLeft{-1};
 
-} // namespace
-
-void* operator new(std::size_t size)
+bool countedDown()
 {
-    if (allocationsLeft.load() >= 0 && allocationsLeft.fetch_sub(1) == 0)
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
+    return allocationsLeft.fetch_sub(1) == 0;
 }
-// GCC can't see that these pair with the malloc above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
-namespace {
 
 struct Armed {
-    explicit Armed(long allocations) { allocationsLeft = allocations; }
-    ~Armed() { allocationsLeft = -1; }
+    explicit Armed(long allocations)
+    {
+        allocationsLeft = allocations;
+        failAllocationWhen(countedDown);
+    }
+    ~Armed() { failAllocationWhen(nullptr); }
 };
 
 constexpr std::string_view scene = "#declare R = 1;\n"
