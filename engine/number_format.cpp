@@ -67,84 +67,112 @@ Rounded roundToSix(double magnitude)
     return r;
 }
 
+// Powers of ten 1e-38 .. 1e39 as the nearest doubles, to place a normal float
+// between two of them. No float lies between a power of ten and its nearest
+// double, so the comparison is exact for every float (checked over all of them).
+constexpr int lowestTen = -38;
+constexpr double tens[] = {
+    1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33, 1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25, 1e-24, 1e-23,
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,
+    1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,
+    1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,
+    1e26,  1e27,  1e28,  1e29,  1e30,  1e31,  1e32,  1e33,  1e34,  1e35,  1e36,  1e37,  1e38,  1e39,
+};
+
+double tenTo(int exponent)
+{
+    return tens[static_cast<std::size_t>(exponent - lowestTen)];
+}
+
+__extension__ typedef unsigned __int128 u128; // GCC and Clang both have it
+
+constexpr auto pow10 = [] {
+    std::array<u128, 34> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 // A positive finite float is exactly m x 2^e with m < 2^24. Rounding it to six
 // digits is then integer arithmetic: N = m x 2^e / 10^(X-5), the remainder
 // deciding the rounding, so an exact tie is seen as one and goes away from
 // zero. Values too small for 128 bits (below about 1e-25) take the slow path.
-bool roundExactly(float value, Rounded& r)
+bool roundExactly(std::uint32_t bits, Rounded& r)
 {
-    __extension__ typedef unsigned __int128 u128; // GCC and Clang both have it
-    const auto bits = std::bit_cast<std::uint32_t>(value) & 0x7FFFFFFFu;
     const auto biased = static_cast<int>(bits >> 23);
     if (biased == 0)
         return false; // subnormal
     const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
     const int e = biased - 150;
 
-    constexpr auto pow10 = [] {
-        std::array<u128, 34> p{};
-        p[0] = 1;
-        for (std::size_t i = 1; i < p.size(); ++i)
-            p[i] = p[i - 1] * 10;
-        return p;
-    }();
-
-    // floor(log10(v)) from the binary exponent, 1233 / 4096 standing for
-    // log10(2): within one of the decimal exponent, which the loop finds.
+    // The decimal exponent X: the binary one times log10(2) (1233 / 4096) is
+    // within one of it, and the powers of ten settle it.
     const int binaryExponent = biased - 127;
-    int x = binaryExponent >= 0 ? (binaryExponent * 1233) >> 12 : -((-binaryExponent * 1233 + 4095) >> 12);
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const int p = x - (significantDigits - 1);
-        u128 n = 0;
-        bool roundUp = false;
-        if (p >= 0) {
-            if (p >= static_cast<int>(pow10.size()))
-                return false;
-            const u128 num = e >= 0 ? u128{m} << e : u128{m};
-            const u128 den = e >= 0 ? pow10[static_cast<std::size_t>(p)] : pow10[static_cast<std::size_t>(p)] << -e;
-            n = num / den;
-            roundUp = 2 * (num % den) >= den;
+    int x = (binaryExponent * 1233) >> 12; // floor, also below zero
+    const double v = static_cast<double>(std::bit_cast<float>(bits));
+    if (v >= tenTo(x + 1))
+        ++x;
+    else if (v < tenTo(x))
+        --x;
+
+    // N = floor(v / 10^p) and whether the remainder is at least half of 10^p.
+    const int p = x - (significantDigits - 1);
+    std::uint64_t n = 0;
+    bool roundUp = false;
+    if (p < 0) {
+        const int q = -p;
+        if (q <= 11) {
+            // The usual case, in 64 bits: m x 10^q < 2^61, and v < 10^5 < 2^24
+            // makes e negative; v >= 10^-6 keeps it above -64.
+            const std::uint64_t num = m * static_cast<std::uint64_t>(pow10[static_cast<std::size_t>(q)]);
+            const int k = -e;
+            n = num >> k;
+            roundUp = ((num >> (k - 1)) & 1) != 0;
         } else {
-            const int q = -p;
             if (q > 30 || e < -120)
                 return false;
-            if (q <= 11 && e < 0 && e > -64) {
-                // The usual case, in 64 bits: m x 10^q < 2^61.
-                const std::uint64_t num = m * static_cast<std::uint64_t>(pow10[static_cast<std::size_t>(q)]);
-                const int k = -e;
-                n = num >> k;
-                roundUp = ((num >> (k - 1)) & 1) != 0;
-            } else if (e >= 0) {
-                n = (u128{m} * pow10[static_cast<std::size_t>(q)]) << e;
-            } else {
-                const u128 num = u128{m} * pow10[static_cast<std::size_t>(q)];
-                const int k = -e;
-                n = num >> k;
-                const u128 rem = num & ((u128{1} << k) - 1);
-                roundUp = rem >= (u128{1} << (k - 1));
-            }
+            const u128 num = u128{m} * pow10[static_cast<std::size_t>(q)];
+            const int k = -e;
+            n = static_cast<std::uint64_t>(num >> k);
+            const u128 rem = num & ((u128{1} << k) - 1);
+            roundUp = rem >= (u128{1} << (k - 1));
         }
-        if (n < 100000) {
-            --x;
-            continue;
-        }
-        if (n >= 1000000) {
-            ++x;
-            continue;
-        }
-        auto digits = static_cast<std::uint32_t>(n) + (roundUp ? 1 : 0);
-        if (digits == 1000000) {
-            digits = 100000;
-            ++x;
-        }
-        for (int i = significantDigits - 1; i >= 0; --i) {
-            r.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
-            digits /= 10;
-        }
-        r.exponent = x;
-        return true;
+    } else if (e < 0) {
+        // 10^5 <= v < 2^24: p <= 2 and -e <= 7, so 10^p x 2^-e fits 64 bits.
+        const std::uint64_t den = static_cast<std::uint64_t>(pow10[static_cast<std::size_t>(p)]) << -e;
+        n = m / den;
+        roundUp = 2 * (m % den) >= den;
+    } else if (e <= 39 && p <= 19) {
+        const std::uint64_t num = m << e;
+        const auto den = static_cast<std::uint64_t>(pow10[static_cast<std::size_t>(p)]);
+        n = num / den;
+        roundUp = 2 * (num % den) >= den;
+    } else {
+        if (p >= static_cast<int>(pow10.size()))
+            return false;
+        const u128 num = u128{m} << e;
+        const u128 den = pow10[static_cast<std::size_t>(p)];
+        n = static_cast<std::uint64_t>(num / den);
+        roundUp = 2 * (num % den) >= den;
     }
-    return false;
+
+    auto digits = static_cast<std::uint32_t>(n) + (roundUp ? 1 : 0);
+    if (digits == 1000000) {
+        digits = 100000;
+        ++x;
+    }
+    // Two digits at a time.
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    const std::uint32_t high = digits / 10000;
+    const std::uint32_t rest = digits % 10000;
+    std::memcpy(&r.digits[0], pairs + 2 * high, 2);
+    std::memcpy(&r.digits[2], pairs + 2 * (rest / 100), 2);
+    std::memcpy(&r.digits[4], pairs + 2 * (rest % 100), 2);
+    r.exponent = x;
+    return true;
 }
 
 std::size_t writeSpecial(const char* text, char* out)
@@ -162,24 +190,24 @@ std::size_t formatInteger(std::int32_t value, char* out)
 
 std::size_t formatFloat(float value, char* out)
 {
-    const bool negative = std::signbit(value);
-    if (std::isnan(value))
-        return writeSpecial(negative ? "-NAN" : "+NAN", out);
-    if (std::isinf(value))
-        return writeSpecial(negative ? "-INF" : "+INF", out);
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const bool negative = (bits >> 31) != 0;
+    const std::uint32_t magnitudeBits = bits & 0x7FFFFFFFu;
+    if (magnitudeBits >= 0x7F800000u)
+        return writeSpecial(magnitudeBits > 0x7F800000u ? (negative ? "-NAN" : "+NAN") : (negative ? "-INF" : "+INF"),
+                            out);
 
     char* p = out;
     if (negative)
         *p++ = '-';
-    const double magnitude = std::fabs(static_cast<double>(value));
-    if (magnitude == 0) {
+    if (magnitudeBits == 0) {
         *p++ = '0';
         return static_cast<std::size_t>(p - out);
     }
 
     Rounded r{};
-    if (!roundExactly(value, r))
-        r = roundToSix(magnitude);
+    if (!roundExactly(magnitudeBits, r))
+        r = roundToSix(std::fabs(static_cast<double>(value)));
     int used = significantDigits; // drop trailing zeros
     while (used > 1 && r.digits[static_cast<std::size_t>(used - 1)] == '0')
         --used;
