@@ -8,11 +8,6 @@
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -20,8 +15,8 @@ bool isDigit(char c)
 
 void skipBlanks(std::string_view& line)
 {
-    while (!line.empty() && isBlank(line.front()))
-        line.remove_prefix(1);
+    const char* const end = line.data() + line.size();
+    line = {layout::skipBlanks(line.data(), end), end};
 }
 
 // Most scene numbers have few digits: when the digits make an integer m of at
@@ -37,45 +32,46 @@ float readShortNumber(std::uint32_t m, int power)
 
 } // namespace
 
-std::size_t scanNumber(std::string_view text, float& value)
+const char* layout::readNumber(const char* const text, const char* const end, float& value)
 {
     // One pass over the characters: their extent by the grammar, and on the
     // way the digits as an integer, for the short-number path.
-    std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    const std::size_t mantissa = i;
-    // Up to 19 digits can't overflow 64 bits; more take the long way.
+    const char* p = text;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-'))
+        ++p;
+    const char* const mantissa = p;
+    // The integer wraps beyond 19 digits, harmlessly: then it goes unused.
     std::uint64_t m = 0;
-    std::size_t digits = 0;
+    for (; p != end && isDigit(*p); ++p)
+        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    auto digits = static_cast<std::size_t>(p - mantissa);
     int power = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
-        m = digits < 19 ? m * 10 + static_cast<std::uint64_t>(text[i] - '0') : m;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t point = ++i;
-        for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
-            m = digits < 19 ? m * 10 + static_cast<std::uint64_t>(text[i] - '0') : m;
-        power = -static_cast<int>(std::min<std::size_t>(i - point, 1000));
+    if (p != end && *p == '.') {
+        const char* const point = ++p;
+        for (; p != end && isDigit(*p); ++p)
+            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+        const auto fraction = static_cast<std::size_t>(p - point);
+        digits += fraction;
+        power = -static_cast<int>(std::min<std::size_t>(fraction, 1000));
     }
-    const bool anyDigit = digits > 0;
+    if (digits == 0)
+        return nullptr;
     bool short_ = digits <= 19 && m <= (std::uint64_t{1} << 24);
-    if (!anyDigit)
-        return 0;
-    std::size_t end = i;
-    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-        std::size_t e = end + 1;
+    const char* numberEnd = p;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        const char* e = p + 1;
         bool negativeExponent = false;
-        if (e < text.size() && (text[e] == '+' || text[e] == '-'))
-            negativeExponent = text[e++] == '-';
+        if (e != end && (*e == '+' || *e == '-'))
+            negativeExponent = *e++ == '-';
         int exponent = 0;
-        std::size_t d = e;
-        for (; d < text.size() && isDigit(text[d]); ++d) {
+        const char* d = e;
+        for (; d != end && isDigit(*d); ++d) {
             short_ = short_ && exponent < 1000; // a longer exponent takes the long way
-            exponent = short_ ? exponent * 10 + (text[d] - '0') : exponent;
+            exponent = short_ ? exponent * 10 + (*d - '0') : exponent;
         }
-        if (d > e) {
-            end = d;
+        if (d != e) {
+            numberEnd = d;
             power += negativeExponent ? -exponent : exponent;
         }
     }
@@ -83,24 +79,23 @@ std::size_t scanNumber(std::string_view text, float& value)
     if (short_ && power >= -10 && power <= 10) {
         const float magnitude = readShortNumber(static_cast<std::uint32_t>(m), power);
         value = negative ? -magnitude : magnitude;
-        return end;
+        return numberEnd;
     }
 
     // from_chars takes no sign of its own here; the sign goes on afterwards so
     // that "-0" stays a negative zero.
     float magnitude = 0;
-    const auto [ptr, error] =
-        std::from_chars(text.data() + mantissa, text.data() + end, magnitude, std::chars_format::general);
+    const auto [ptr, error] = std::from_chars(mantissa, numberEnd, magnitude, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         // Decide overflow against underflow by the decimal exponent's size:
         // re-reading as double settles every case float can't hold.
         double wide = 0;
-        const auto wideResult =
-            std::from_chars(text.data() + mantissa, text.data() + end, wide, std::chars_format::general);
+        const auto wideResult = std::from_chars(mantissa, numberEnd, wide, std::chars_format::general);
         if (wideResult.ec == std::errc::result_out_of_range) {
             // Beyond double too: look at the exponent's sign.
-            const auto ePos = text.substr(mantissa, end - mantissa).find_first_of("eE");
-            const bool tiny = ePos != std::string_view::npos && text[mantissa + ePos + 1] == '-';
+            const std::string_view number(mantissa, static_cast<std::size_t>(numberEnd - mantissa));
+            const auto ePos = number.find_first_of("eE");
+            const bool tiny = ePos != std::string_view::npos && number[ePos + 1] == '-';
             magnitude = tiny ? 0.0f : std::numeric_limits<float>::infinity();
         } else {
             magnitude = wide > 1 ? std::numeric_limits<float>::infinity() : static_cast<float>(wide);
@@ -108,7 +103,13 @@ std::size_t scanNumber(std::string_view text, float& value)
     }
     (void)ptr;
     value = negative ? -magnitude : magnitude;
-    return end;
+    return numberEnd;
+}
+
+std::size_t scanNumber(std::string_view text, float& value)
+{
+    const char* const end = layout::readNumber(text.data(), text.data() + text.size(), value);
+    return end ? static_cast<std::size_t>(end - text.data()) : 0;
 }
 
 int scanLayout(std::string_view line, std::string_view layout, std::initializer_list<ScanTarget> targets)
@@ -142,7 +143,7 @@ int scanLayout(std::string_view line, std::string_view layout, std::initializer_
             }
         } else { // 's'
             std::size_t length = 0;
-            while (length < line.size() && !isBlank(line[length]))
+            while (length < line.size() && !layout::isBlank(line[length]))
                 ++length;
             if (length == 0)
                 return assigned;

@@ -61,8 +61,8 @@ void marlwick::sphere(SceneReader& scene)
 {
     std::string& radius = carried.sphereRadius;
     Position& at = carried.sphereTranslation;
-    scanLayout(scene.readLine(), "<%*f,%*f,%*f>, %s", {&radius});
-    scanLayout(scene.readLine(), "translate <%f,%f,%f", {&at.x, &at.y, &at.z});
+    scan<"<%*f,%*f,%*f>, %s">(scene.readLine(), &radius);
+    scan<"translate <%f,%f,%f">(scene.readLine(), &at.x, &at.y, &at.z);
     colrip(scene, smode == combined ? gmesh : gsphere);
     closeOpenEdit();
     scene.readLine();
@@ -75,8 +75,8 @@ void marlwick::cylinder(SceneReader& scene)
 {
     auto& end = carried.cylinderEnds;
     std::string& radius = carried.cylinderRadius;
-    scanLayout(scene.readLine(), "<%f,%f,%f>, <%f,%f,%f>, %s",
-               {&end[0].x, &end[0].y, &end[0].z, &end[1].x, &end[1].y, &end[1].z, &radius});
+    scan<"<%f,%f,%f>, <%f,%f,%f>, %s">(scene.readLine(), &end[0].x, &end[0].y, &end[0].z, &end[1].x, &end[1].y,
+                                       &end[1].z, &radius);
     const Axis axis = axisBetween(-end[0].x, end[0].y, end[0].z, -end[1].x, end[1].y, end[1].z);
     colrip(scene, smode == combined ? gmesh : gcylinder);
     closeOpenEdit();
@@ -92,9 +92,8 @@ void marlwick::cylinder(SceneReader& scene)
 void marlwick::cone(SceneReader& scene)
 {
     auto& end = carried.coneEnds;
-    scanLayout(scene.readLine(), "<%f,%f,%f>, %s <%f,%f,%f>, %s",
-               {&end[0].x, &end[0].y, &end[0].z, &carried.coneBaseRadius, &end[1].x, &end[1].y, &end[1].z,
-                &carried.coneCapRadius});
+    scan<"<%f,%f,%f>, %s <%f,%f,%f>, %s">(scene.readLine(), &end[0].x, &end[0].y, &end[0].z, &carried.coneBaseRadius,
+                                          &end[1].x, &end[1].y, &end[1].z, &carried.coneCapRadius);
     const Axis axis = axisBetween(-end[0].x, end[0].y, end[0].z, -end[1].x, end[1].y, end[1].z);
     colrip(scene, smode == combined ? gmesh : gcone);
     closeOpenEdit();

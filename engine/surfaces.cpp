@@ -40,9 +40,9 @@ void marlwick::colrip(SceneReader& scene, gtype kind)
     colvect key;
     const std::string_view line = scene.readLine();
     if (line.find("rgbt") != std::string_view::npos)
-        scanLayout(line, "pigment { rgbt <%f,%f,%f,%f", {&key.r, &key.g, &key.b, &key.t});
+        scan<"pigment { rgbt <%f,%f,%f,%f">(line, &key.r, &key.g, &key.b, &key.t);
     else
-        scanLayout(line, "pigment { rgb <%f,%f,%f", {&key.r, &key.g, &key.b});
+        scan<"pigment { rgb <%f,%f,%f">(line, &key.r, &key.g, &key.b);
     key.kind = kind;
     key.surfidx = nsurf;
 

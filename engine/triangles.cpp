@@ -38,9 +38,9 @@ colvect largestColour(const colvect (&colour)[3])
 void marlwick::smoothTriangle(SceneReader& scene)
 {
     auto& corner = carried.smoothCorners;
-    scanLayout(scene.readLine(), "<%f,%f,%f", {&corner[0].x, &corner[0].y, &corner[0].z});
-    scanLayout(scene.readLine(), "<%f,%f,%f>", {&corner[1].x, &corner[1].y, &corner[1].z});
-    scanLayout(scene.readLine(), "<%f,%f,%f>", {&corner[2].x, &corner[2].y, &corner[2].z});
+    scan<"<%f,%f,%f">(scene.readLine(), &corner[0].x, &corner[0].y, &corner[0].z);
+    scan<"<%f,%f,%f>">(scene.readLine(), &corner[1].x, &corner[1].y, &corner[1].z);
+    scan<"<%f,%f,%f>">(scene.readLine(), &corner[2].x, &corner[2].y, &corner[2].z);
 
     if (ext != vmapall) {
         colrip(scene, triangleKind());
@@ -48,7 +48,7 @@ void marlwick::smoothTriangle(SceneReader& scene)
     } else {
         // The map path reads an rgb pigment only.
         float r = 0, g = 0, b = 0;
-        scanLayout(scene.readLine(), "pigment { rgb <%f,%f,%f", {&r, &g, &b});
+        scan<"pigment { rgb <%f,%f,%f">(scene.readLine(), &r, &g, &b);
         collect({{corner[0], r, g, b}, {corner[1], r, g, b}, {corner[2], r, g, b}});
     }
     scene.readLine();
@@ -61,8 +61,8 @@ void marlwick::colouredTriangle(SceneReader& scene)
     colvect colour[3];
     for (int k = 0; k < 3; ++k) {
         colour[k].kind = triangleKind();
-        scanLayout(scene.readLine(), "<%f,%f,%f>, <%*f,%*f,%*f>, rgbt <%f,%f,%f,%f",
-                   {&corner[k].x, &corner[k].y, &corner[k].z, &colour[k].r, &colour[k].g, &colour[k].b, &colour[k].t});
+        scan<"<%f,%f,%f>, <%*f,%*f,%*f>, rgbt <%f,%f,%f,%f">(scene.readLine(), &corner[k].x, &corner[k].y, &corner[k].z,
+                                                             &colour[k].r, &colour[k].g, &colour[k].b, &colour[k].t);
     }
 
     const bool onSurface = ext == vmapnone || (ext == vmapminimal && cornerColoursAgree(colour));
