@@ -21,13 +21,18 @@ void skipBlanks(std::string_view& line)
 
 // Most scene numbers have few digits: when the digits make an integer m of at
 // most 2^24 and the power of ten is within 10, both are exact floats and one
-// correctly rounded multiplication or division gives the nearest float, the
-// same value from_chars gives.
+// correctly rounded multiplication gives the nearest float, the same value
+// from_chars gives. A division is slow; m times the nearest double of 10^-k,
+// rounded to float, is the same float for every such m and k (checked for all
+// of them): m / 10^k is either a float itself or further from the midpoint
+// between two floats than the double product's error.
 float readShortNumber(std::uint32_t m, int power)
 {
-    constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    const float mantissa = static_cast<float>(m);
-    return power < 0 ? mantissa / powers[-power] : mantissa * powers[power];
+    static constexpr float powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    static constexpr double inverses[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10};
+    if (power < 0)
+        return static_cast<float>(static_cast<double>(m) * inverses[-power]);
+    return static_cast<float>(m) * powers[power];
 }
 
 } // namespace
