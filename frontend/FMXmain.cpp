@@ -1,4 +1,5 @@
-#include "Main.h"
+// Through the include path, so that a test can put a main window of its own in place.
+#include <Main.h>
 
 // The program: the main window until it is closed. Whatever escapes is shown,
 // and the exit code is 0 in every case.
@@ -19,12 +20,4 @@ int FMXmain()
         }
     }
     return 0;
-}
-
-// The platform's start-up code: the program, then the window system's close-down.
-int main()
-{
-    const int exitCode = FMXmain();
-    Application->Shutdown();
-    return exitCode;
 }
