@@ -2,6 +2,8 @@
 #include "scene_reader.h"
 #include "script_file.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -11,6 +13,30 @@ constexpr std::string_view webAddress = "https://halvorsk.net/quorvane";
 bool contains(std::string_view line, std::string_view word)
 {
     return line.find(word) != std::string_view::npos;
+}
+
+// Every keyword of the object loop holds an 's' or a 'c'; most lines that
+// reach it ("}" and the like) hold neither, and one pass rules them out.
+bool mayHoldKeyword(std::string_view line)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const auto hasByte = [](std::uint64_t word, std::uint8_t byte) {
+        const std::uint64_t x = word ^ (ones * byte);
+        return (x - ones) & ~x & highs;
+    };
+    const char* p = line.data();
+    const char* const stop = p + line.size();
+    for (; stop - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (hasByte(word, 's') | hasByte(word, 'c'))
+            return true;
+    }
+    for (; p != stop; ++p)
+        if (*p == 's' || *p == 'c')
+            return true;
+    return false;
 }
 
 } // namespace
@@ -123,6 +149,8 @@ void marlwick::readLoop(SceneReader& scene)
     nextpt = 1;
     do {
         const std::string_view line = scene.readLine();
+        if (!mayHoldKeyword(line))
+            continue;
         if (contains(line, "sphere"))
             sphere(scene);
         else if (contains(line, "cylinder"))

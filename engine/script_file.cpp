@@ -1,5 +1,6 @@
 #include "script_file.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -23,23 +24,42 @@ void ScriptFile::flushBuffer()
 
 void ScriptFile::write(std::string_view text)
 {
-    // Room for a whole line end is kept, so CR LF never splits.
-    while (!text.empty()) {
-        if (bufferSize - used_ < 2)
+    // One pass copies and expands, eight bytes at a time where a word holds
+    // no line end: a script line is short, so a search per line would cost
+    // more than the copy.
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    const char* p = text.data();
+    const char* const stop = p + text.size();
+    while (p != stop) {
+        // Eight bytes of text take at most sixteen of the buffer.
+        if (bufferSize - used_ < 16)
             flushBuffer();
-        const std::size_t room = bufferSize - used_ - 1;
-        const std::size_t span = std::min(text.size(), room);
-        const void* newline = std::memchr(text.data(), '\n', span);
-        const std::size_t plain =
-            newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) : span;
-        std::memcpy(buffer_.get() + used_, text.data(), plain);
-        used_ += plain;
-        text.remove_prefix(plain);
-        if (newline) {
-            buffer_[used_++] = '\r';
-            buffer_[used_++] = '\n';
-            text.remove_prefix(1);
+        char* out = buffer_.get() + used_;
+        char* const outStop = buffer_.get() + bufferSize - 16;
+        while (stop - p >= 8 && out <= outStop) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t x = word ^ (ones * '\n');
+            if (((x - ones) & ~x & highs) == 0) {
+                std::memcpy(out, &word, sizeof word);
+                out += 8;
+            } else {
+                for (int i = 0; i < 8; ++i) {
+                    if (p[i] == '\n')
+                        *out++ = '\r';
+                    *out++ = p[i];
+                }
+            }
+            p += 8;
         }
+        // The last few bytes, or as many as fit before a flush.
+        while (p != stop && out <= outStop && stop - p < 8) {
+            if (*p == '\n')
+                *out++ = '\r';
+            *out++ = *p++;
+        }
+        used_ = static_cast<std::size_t>(out - buffer_.get());
     }
 }
 
