@@ -13,12 +13,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-void skipBlanks(std::string_view& line)
-{
-    const char* const end = line.data() + line.size();
-    line = {layout::skipBlanks(line.data(), end), end};
-}
-
 // Most scene numbers have few digits: when the digits make an integer m of at
 // most 2^24 and the power of ten is within 10, both are exact floats and one
 // correctly rounded multiplication gives the nearest float, the same value
@@ -115,47 +109,4 @@ std::size_t scanNumber(std::string_view text, float& value)
 {
     const char* const end = layout::readNumber(text.data(), text.data() + text.size(), value);
     return end ? static_cast<std::size_t>(end - text.data()) : 0;
-}
-
-int scanLayout(std::string_view line, std::string_view layout, std::initializer_list<ScanTarget> targets)
-{
-    int assigned = 0;
-    const ScanTarget* target = targets.begin();
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const char element = layout[i];
-        if (element == ' ') {
-            skipBlanks(line);
-            continue;
-        }
-        if (element != '%') {
-            if (line.empty() || line.front() != element)
-                return assigned;
-            line.remove_prefix(1);
-            continue;
-        }
-        const bool drop = layout[i + 1] == '*';
-        i += drop ? 2 : 1;
-        skipBlanks(line);
-        if (layout[i] == 'f') {
-            float value = 0;
-            const std::size_t used = scanNumber(line, value);
-            if (used == 0)
-                return assigned;
-            line.remove_prefix(used);
-            if (!drop) {
-                *std::get<float*>(*target++) = value;
-                ++assigned;
-            }
-        } else { // 's'
-            std::size_t length = 0;
-            while (length < line.size() && !layout::isBlank(line[length]))
-                ++length;
-            if (length == 0)
-                return assigned;
-            std::get<std::string*>(*target++)->assign(line.substr(0, length));
-            line.remove_prefix(length);
-            ++assigned;
-        }
-    }
-    return assigned;
 }

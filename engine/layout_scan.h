@@ -3,16 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
-#include <variant>
 
-// Matches a data line against a fixed layout, as formatted input does, from
-// the line's first character:
+// Matches a data line against one of the engine's fixed layouts, as
+// formatted input does, from the line's first character:
 //
 //   ' '   matches any run of white space (" \t\v\f\r\n"), including none
 //   %f    skips white space, reads a number into the next float target
@@ -21,26 +19,23 @@
 //         (at least one) into the next string target
 //   other characters must equal the next character of the line
 //
+// Matching stops at the first element that fails: earlier targets keep what
+// they read, that target and all later ones are left untouched. Whatever
+// follows the layout's last element is ignored. Returns the number of
+// targets assigned. The layout is taken apart at compile time, and the
+// targets' count and types are checked against it:
+//
+//     scan<"<%f,%f,%f>">(line, &x, &y, &z)
+//
 // A number is  [+-] digits [. digits] [(e|E) [+-] digits]  with at least one
 // digit before or after the point, rounded to the nearest float; one beyond
 // the float range becomes an infinity of its sign, one below it a zero or
 // subnormal. "inf", "nan" and hexadecimal are not numbers here.
-//
-// Matching stops at the first element that fails: earlier targets keep what
-// they read, that target and all later ones are left untouched. Whatever
-// follows the layout's last element is ignored. Returns the number of
-// targets assigned.
-using ScanTarget = std::variant<float*, std::string*>;
-
-int scanLayout(std::string_view line, std::string_view layout, std::initializer_list<ScanTarget> targets);
 
 // One number at the start of text (no white space skipped); the count of
 // characters it took, 0 when none is there.
 std::size_t scanNumber(std::string_view text, float& value);
 
-// The same matching with the layout taken apart at compile time, for the
-// engine's fixed layouts: scan<"<%f,%f,%f>">(line, &x, &y, &z). The targets'
-// types are checked against the layout when it compiles.
 namespace layout {
 
 enum class Kind : std::uint8_t { blanks, literal, number, droppedNumber, word };

@@ -47,12 +47,3 @@ void TextBuffer::clear()
     chunks_.shrink_to_fit();
     size_ = 0;
 }
-
-std::string TextBuffer::str() const
-{
-    std::string all;
-    all.reserve(size_);
-    for (const std::string& chunk : chunks_)
-        all += chunk;
-    return all;
-}

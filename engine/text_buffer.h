@@ -37,7 +37,6 @@ class TextBuffer {
     void clear();
 
     const std::vector<std::string>& chunks() const { return chunks_; }
-    std::string str() const;
 
   private:
     TextBuffer& append(std::string_view text);

@@ -81,7 +81,7 @@ TEST(LayoutScan, StopsAtTheFirstFailingElement)
         SCOPED_TRACE(row.line);
         float x = unset, y = unset, z = unset, dropped = unset;
         std::string radius = "-";
-        EXPECT_EQ(scanLayout(row.line, "<%f,%f,%f>, <%*f,%*f,%f>, %s", {&x, &y, &z, &dropped, &radius}), row.assigned);
+        EXPECT_EQ((scan<"<%f,%f,%f>, <%*f,%*f,%f>, %s">(row.line, &x, &y, &z, &dropped, &radius)), row.assigned);
         EXPECT_EQ(x, row.x);
         EXPECT_EQ(y, row.y);
         EXPECT_EQ(z, row.z);
@@ -92,9 +92,9 @@ TEST(LayoutScan, StopsAtTheFirstFailingElement)
 TEST(LayoutScan, PigmentLayouts)
 {
     float r = 0, g = 0, b = 0;
-    EXPECT_EQ(scanLayout("pigment{rgb<1,0.5,0>}", "pigment { rgb <%f,%f,%f", {&r, &g, &b}), 3);
+    EXPECT_EQ((scan<"pigment { rgb <%f,%f,%f">("pigment{rgb<1,0.5,0>}", &r, &g, &b)), 3);
     EXPECT_EQ(g, 0.5f);
-    EXPECT_EQ(scanLayout("pigment { color rgb <1,0,0> }", "pigment { rgb <%f,%f,%f", {&r, &g, &b}), 0);
+    EXPECT_EQ((scan<"pigment { rgb <%f,%f,%f">("pigment { color rgb <1,0,0> }", &r, &g, &b)), 0);
 }
 
 } // namespace
