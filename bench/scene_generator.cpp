@@ -1,6 +1,8 @@
 #include "scene_generator.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
@@ -78,7 +80,8 @@ Colour cornerColour(int block, int i, int j)
     return {step / 8.0, 1.0 - step / 8.0, 0.5 + 0.01 * (i % 2)};
 }
 
-void writeBlock(SceneText& out, Random& random, int block)
+// Four spheres, two cylinders and two cones in colours of the palette.
+void writeSolids(SceneText& out, Random& random, int block)
 {
     for (int k = 0; k < 4; ++k) {
         const Colour& c = palette[static_cast<std::size_t>((block + k) % palette.size())];
@@ -110,6 +113,11 @@ void writeBlock(SceneText& out, Random& random, int block)
         out.line("finish { phong 0.5 }");
         out.line("}");
     }
+}
+
+void writeBlock(SceneText& out, Random& random, int block)
+{
+    writeSolids(out, random, block);
 
     // A mesh of smooth triangles in one colour, two per quad.
     const Colour& meshColour = palette[static_cast<std::size_t>(block % palette.size())];
@@ -148,9 +156,57 @@ void writeBlock(SceneText& out, Random& random, int block)
         }
 }
 
-} // namespace
+// The soup's grid: position (i, j), written the same wherever it is used.
+Corner gridPoint(int i, int j)
+{
+    return {i * 0.37, 0.05 * ((i * 7 + j * 3) % 11), j * 0.41};
+}
 
-std::uint64_t writeScene(const std::filesystem::path& file, std::uint64_t bytes)
+// One of `levels` steps from 0 to 1 in each component.
+Colour paletteStep(Random& random, int levels)
+{
+    const auto step = [&] { return static_cast<int>(random.next() * levels) / double(levels - 1); };
+    const double r = step();
+    const double g = step();
+    return {r, g, step()};
+}
+
+// Triangles over a grid of `side` x `side` positions, each on a random quad,
+// so that neighbours in the file are far apart in the set of points.
+void writeSoupBlock(SceneText& out, Random& random, int block, int side)
+{
+    writeSolids(out, random, block);
+    for (int k = 0; k < 64; ++k) {
+        const int i = static_cast<int>(random.next() * (side - 1));
+        const int j = static_cast<int>(random.next() * (side - 1));
+        const bool upper = random.next() < 0.5;
+        const Corner corners[3] = {gridPoint(i, j), gridPoint(i + 1, upper ? j + 1 : j),
+                                   gridPoint(upper ? i : i + 1, j + 1)};
+        if (random.next() < 0.5) {
+            // Painted per corner, from 216 colours.
+            out.line("colored_smooth_triangle");
+            for (int c = 0; c < 3; ++c) {
+                const Colour colour = paletteStep(random, 6);
+                out.line("<%.6g,%.6g,%.6g>, <0,1,0>, rgbt <%.4g,%.4g,%.4g,0>%s", corners[c].x, corners[c].y,
+                         corners[c].z, colour.r, colour.g, colour.b, c < 2 ? "," : "");
+            }
+            out.line("}");
+        } else {
+            // One pigment of 64 for the whole triangle.
+            const Colour colour = paletteStep(random, 4);
+            out.line("smooth_triangle {");
+            for (int c = 0; c < 3; ++c)
+                out.line("<%.6g,%.6g,%.6g>, <0,1,0>%s", corners[c].x, corners[c].y, corners[c].z, c < 2 ? "," : "");
+            out.line("pigment { rgb <%.4g,%.4g,%.4g> }", colour.r, colour.g, colour.b);
+            out.line("finish { phong 0.5 }");
+            out.line("}");
+        }
+    }
+}
+
+// A few declarations, then a union of blocks until the scene has `bytes`.
+template <typename WriteBlock>
+std::uint64_t writeUnion(const std::filesystem::path& file, std::uint64_t bytes, WriteBlock writeBlock)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     SceneText text;
@@ -175,4 +231,21 @@ std::uint64_t writeScene(const std::filesystem::path& file, std::uint64_t bytes)
     out.write(text.text().data(), static_cast<std::streamsize>(text.text().size()));
     written += text.text().size();
     return written;
+}
+
+} // namespace
+
+std::uint64_t writeScene(const std::filesystem::path& file, std::uint64_t bytes)
+{
+    return writeUnion(file, bytes, writeBlock);
+}
+
+std::uint64_t writePaintedSoup(const std::filesystem::path& file, std::uint64_t bytes)
+{
+    // About as many positions as half the triangles, as in a closed mesh, so
+    // that each is a corner of about six triangles.
+    const double triangles = static_cast<double>(bytes) / 220;
+    const int side = std::max(2, static_cast<int>(std::sqrt(triangles / 2)));
+    return writeUnion(file, bytes,
+                      [side](SceneText& out, Random& random, int block) { writeSoupBlock(out, random, block, side); });
 }

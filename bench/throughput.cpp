@@ -3,7 +3,12 @@
 // script has. Each measurement runs in a child process of its own, so that
 // its peak resident memory is its own.
 //
-//   quorvane_bench [--runs N] [--dir FOLDER] [SIZE_MB ...]    (default 10 100 400)
+// Two kinds of scene: "mesh", meshes whose neighbouring triangles share
+// corners, and "soup", a vertex-painted triangle soup whose corners are
+// almost all distinct points of the colour map.
+//
+//   quorvane_bench [--runs N] [--dir FOLDER] [--kind mesh|soup] [SIZE_MB ...]
+//   (default: both kinds at 10, 100 and 400 MB)
 
 #include "marlwick.h"
 #include "scene_generator.h"
@@ -117,21 +122,27 @@ int main(int argc, char** argv)
     int runs = 3;
     fs::path dir = fs::temp_directory_path() / "quorvane-bench";
     std::vector<int> sizes;
+    std::vector<std::string> kinds;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--dir" && i + 1 < argc)
             dir = argv[++i];
+        else if (arg == "--kind" && i + 1 < argc &&
+                 (argv[i + 1] == std::string("mesh") || argv[i + 1] == std::string("soup")))
+            kinds.push_back(argv[++i]);
         else if (std::atoi(arg.c_str()) > 0)
             sizes.push_back(std::atoi(arg.c_str()));
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--dir FOLDER] [SIZE_MB ...]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--dir FOLDER] [--kind mesh|soup] [SIZE_MB ...]\n", argv[0]);
             return 2;
         }
     }
     if (sizes.empty())
         sizes = {10, 100, 400};
+    if (kinds.empty())
+        kinds = {"mesh", "soup"};
     fs::create_directories(dir);
 
     const std::pair<extents, const char*> modes[] = {
@@ -139,27 +150,31 @@ int main(int argc, char** argv)
     std::printf("best of %d runs; MB = 10^6 bytes; goal: time within 4x the floor, peak memory within "
                 "1.5x the script + 32 MB\n\n",
                 runs);
-    std::printf("%7s  %-11s %9s %9s %9s %8s %9s %7s %9s %9s\n", "scene", "mode", "script MB", "convert s", "MB/s",
-                "floor s", "x floor", "peak MB", "goal MB", "s per GB");
-    for (const int size : sizes) {
-        const fs::path scene = dir / ("scene-" + std::to_string(size) + ".pov");
-        const fs::path script = dir / "script.ls";
-        const fs::path floorOut = dir / "floor.out";
-        const double sceneMegabytes = static_cast<double>(writeScene(scene, std::uint64_t(size) * 1000000)) / megabyte;
-        for (const auto& [ext, name] : modes) {
-            const Measured conversion = bestOf(runs, [&, ext = ext] { return convert(scene, script, ext); });
-            const std::uint64_t scriptBytes = fs::file_size(script);
-            const Measured floor = bestOf(runs, [&] { return ioFloor(scene, floorOut, scriptBytes); });
-            const double scriptMegabytes = static_cast<double>(scriptBytes) / megabyte;
-            std::printf("%5.0f MB  %-11s %9.1f %9.3f %9.1f %8.3f %9.2f %7.0f %9.0f %9.2f\n", sceneMegabytes, name,
-                        scriptMegabytes, conversion.seconds, sceneMegabytes / conversion.seconds, floor.seconds,
-                        conversion.seconds / floor.seconds, conversion.peakMegabytes, 1.5 * scriptMegabytes + 32,
-                        conversion.seconds / sceneMegabytes * 1000);
-            std::fflush(stdout);
+    std::printf("%-5s %7s  %-11s %9s %9s %9s %8s %9s %7s %9s %9s\n", "kind", "scene", "mode", "script MB", "convert s",
+                "MB/s", "floor s", "x floor", "peak MB", "goal MB", "s per GB");
+    for (const std::string& kind : kinds)
+        for (const int size : sizes) {
+            const fs::path scene = dir / (kind + "-" + std::to_string(size) + ".pov");
+            const fs::path script = dir / "script.ls";
+            const fs::path floorOut = dir / "floor.out";
+            const double sceneMegabytes = static_cast<double>((kind == "soup" ? writePaintedSoup : writeScene)(
+                                              scene, std::uint64_t(size) * 1000000)) /
+                                          megabyte;
+            for (const auto& [ext, name] : modes) {
+                const Measured conversion = bestOf(runs, [&, ext = ext] { return convert(scene, script, ext); });
+                const std::uint64_t scriptBytes = fs::file_size(script);
+                const Measured floor = bestOf(runs, [&] { return ioFloor(scene, floorOut, scriptBytes); });
+                const double scriptMegabytes = static_cast<double>(scriptBytes) / megabyte;
+                std::printf("%-5s %5.0f MB  %-11s %9.1f %9.3f %9.1f %8.3f %9.2f %7.0f %9.0f %9.2f\n", kind.c_str(),
+                            sceneMegabytes, name, scriptMegabytes, conversion.seconds,
+                            sceneMegabytes / conversion.seconds, floor.seconds, conversion.seconds / floor.seconds,
+                            conversion.peakMegabytes, 1.5 * scriptMegabytes + 32,
+                            conversion.seconds / sceneMegabytes * 1000);
+                std::fflush(stdout);
+            }
+            fs::remove(scene);
+            fs::remove(script);
+            fs::remove(floorOut);
         }
-        fs::remove(scene);
-        fs::remove(script);
-        fs::remove(floorOut);
-    }
     return 0;
 }
