@@ -36,7 +36,7 @@ enum finishmode : std::int32_t {
 enum : int {
     jobok = 0,     // the script is complete
     cantread = 1,  // infile is empty, or the scene can't be opened
-    cantwrite = 2, // outfile is empty, the script can't be created, or writing it failed
+    cantwrite = 2, // outfile is empty or names the scene file, the script can't be created, or writing it failed
     badparams = 3, // a count below its minimum, or a finish value below zero
 };
 
@@ -48,11 +48,14 @@ enum : int {
 // then luminosity, diffuse, reflection, specularity, glossiness < 0 (NaN and
 // -0 pass) give badparams; an empty outfile gives cantwrite, an empty infile
 // cantread. A failed check changes nothing. Otherwise the state of an earlier
-// run is reset, the script file is created (or emptied) and then the scene
-// opened, which failing gives cantwrite or cantread; a script file that
-// can't be fully written gives cantwrite. Process throws only what the
-// standard library throws (memory exhausted); the object then still owns and
-// frees everything, and may run again.
+// run is reset; an outfile that names the very file infile names (the same
+// device and inode: the same path, another spelling, a symbolic or a hard
+// link) gives cantwrite, and no file is created, emptied or opened. Then the
+// script file is created (or emptied) and the scene opened, which failing
+// gives cantwrite or cantread; a script file that can't be fully written
+// gives cantwrite. Process throws only what the standard library throws
+// (memory exhausted); the object then still owns and frees everything, and
+// may run again.
 //
 // Safe for any input file: every line is read through a 255-character
 // buffer, every value through a bounded scanner, and the run always ends.

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -37,6 +39,15 @@ bool mayHoldKeyword(std::string_view line)
         if (*p == 's' || *p == 'c')
             return true;
     return false;
+}
+
+// By the file system's identity, so that another spelling, a symbolic link
+// or a hard link is caught too. A path that names no file yet, or one that
+// can't be looked at, counts as another file: the opening then decides.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
 }
 
 } // namespace
@@ -95,11 +106,15 @@ int marlwick::Process()
     const std::optional<std::filesystem::path> scriptPath = outfile.toPath();
     if (!scriptPath)
         return cantwrite;
+    // Creating the script empties the file it names: when that is the scene,
+    // the run would read nothing and write its script over the user's scene.
+    const std::optional<std::filesystem::path> scenePath = infile.toPath();
+    if (scenePath && sameFile(*scenePath, *scriptPath))
+        return cantwrite;
     ScriptFile script(*scriptPath);
     if (!script.ok())
         return cantwrite;
 
-    const std::optional<std::filesystem::path> scenePath = infile.toPath();
     if (!scenePath)
         return cantread;
     SceneReader scene(*scenePath);

@@ -1,10 +1,17 @@
-// The run: which line starts which primitive, where reading ends, and what
-// the script holds around the surfaces.
+// The run: which line starts which primitive, where reading ends, what the
+// script holds around the surfaces, and that a script path naming the scene
+// itself never empties it.
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 struct KeywordRow {
     const char* line;
@@ -83,5 +90,110 @@ TEST(Run, ScenesWithoutPrimitives)
         EXPECT_EQ(got.script, scriptHeader() + crlf(row.tail));
     }
 }
+
+// A path to a file in the folder: the scene (scene.pov) in one of several
+// ways, or another file.
+enum class Naming {
+    scene,         // its own path, as given
+    otherSpelling, // through "." and "sub/.."
+    relative,      // relative to the working folder
+    symbolicLink,  // a symbolic link to it
+    hardLink,      // a second name of the same file
+    linkedFolder,  // through a symbolic link to its folder
+    copy,          // a file of its own with the same bytes
+    newFile,       // a file that doesn't exist yet
+};
+
+fs::path name(const TempFolder& folder, Naming naming)
+{
+    const fs::path scene = folder / "scene.pov";
+    switch (naming) {
+    case Naming::scene: return scene;
+    case Naming::otherSpelling: fs::create_directory(folder / "sub"); return folder / "." / "sub" / ".." / "scene.pov";
+    case Naming::relative: return fs::relative(scene);
+    case Naming::symbolicLink: fs::create_symlink(scene, folder / "link.pov"); return folder / "link.pov";
+    case Naming::hardLink: fs::create_hard_link(scene, folder / "hard.pov"); return folder / "hard.pov";
+    case Naming::linkedFolder:
+        fs::create_directory_symlink(folder.path(), folder / "again");
+        return folder / "again" / "scene.pov";
+    case Naming::copy: fs::copy_file(scene, folder / "copy.pov"); return folder / "copy.pov";
+    case Naming::newFile: return folder / "script.ls";
+    }
+    return {};
+}
+
+// Every entry under the folder with what it holds: a file its bytes, a
+// link its target.
+std::map<std::string, std::string> contents(const TempFolder& folder)
+{
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
+        const std::string at = fs::relative(entry.path(), folder.path()).string();
+        if (entry.is_symlink())
+            found[at] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            found[at] = readBytes(entry.path());
+        else
+            found[at] = "folder";
+    }
+    return found;
+}
+
+struct NamingRow {
+    const char* name;
+    Naming scene;
+    Naming script;
+    int result;
+    std::int32_t sphereSides = 6;
+};
+
+void PrintTo(const NamingRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ScriptPath : public testing::TestWithParam<NamingRow> {};
+
+// Creating the script empties its file before the scene is read, so a script
+// path that names the scene in any way must be refused before that; a file
+// of its own still converts.
+TEST_P(ScriptPath, NeverEmptiesTheScene)
+{
+    const NamingRow& row = GetParam();
+    const TempFolder folder;
+    const std::string sceneText = "#declare R = 0.5;\nunion {\nsphere {\n<0,0,0>, R\ntranslate <1,2,3>\n"
+                                  "pigment { rgb <1,0,0> }\n}\n}\n";
+    writeBytes(folder / "scene.pov", sceneText);
+    marlwick converter(vmapnone, separate, nofinish, row.sphereSides, 4, 4, 1, 0.0f, 1.0f, 0.2f, 0.4f, 0.0f);
+    converter.infile = pathText(name(folder, row.scene));
+    const fs::path script = name(folder, row.script);
+    converter.outfile = pathText(script);
+    const std::map<std::string, std::string> before = contents(folder);
+
+    EXPECT_EQ(converter.Process(), row.result);
+
+    EXPECT_EQ(readBytes(folder / "scene.pov"), sceneText) << "the scene changed";
+    if (row.result == jobok)
+        EXPECT_EQ(readBytes(script), convertText(sceneText).script);
+    else
+        EXPECT_EQ(contents(folder), before) << "a file was created or changed";
+}
+
+const NamingRow namingRows[] = {
+    {"SamePath", Naming::scene, Naming::scene, cantwrite},
+    {"AnotherSpelling", Naming::scene, Naming::otherSpelling, cantwrite},
+    {"RelativeToTheWorkingFolder", Naming::scene, Naming::relative, cantwrite},
+    {"SymbolicLink", Naming::scene, Naming::symbolicLink, cantwrite},
+    {"HardLink", Naming::scene, Naming::hardLink, cantwrite},
+    {"ThroughALinkedFolder", Naming::scene, Naming::linkedFolder, cantwrite},
+    {"SceneThroughALinkScriptTheFile", Naming::symbolicLink, Naming::scene, cantwrite},
+    {"OptionsAreCheckedFirst", Naming::scene, Naming::hardLink, badparams, 2},
+    {"ACopyOfTheSceneConverts", Naming::scene, Naming::copy, jobok},
+    {"ANewFileConverts", Naming::scene, Naming::newFile, jobok},
+    {"ANewFileConvertsFromALinkedScene", Naming::symbolicLink, Naming::newFile, jobok},
+};
+
+INSTANTIATE_TEST_SUITE_P(NamingTheScene, ScriptPath, testing::ValuesIn(namingRows),
+                         [](const testing::TestParamInfo<NamingRow>& info) { return std::string(info.param.name); });
 
 } // namespace

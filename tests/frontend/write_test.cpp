@@ -41,6 +41,40 @@ TEST(WriteButton, ReportsWhyNothingWasWritten)
     }
 }
 
+// The scene named again as the script, typed or confirmed in the "Out"
+// dialog: the run must refuse it before the scene is emptied.
+TEST(WriteButton, RefusesAScriptThatIsTheScene)
+{
+    struct Row {
+        const char* name;
+        bool throughDialogs;
+    };
+    const Row rows[] = {{"typed into both edits", false}, {"picked with In and Out", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::filesystem::path own = folder / "scene.pov";
+        const std::string bytes = readBytes(scene);
+        writeBytes(own, bytes);
+        const auto form = openWindow();
+        if (row.throughDialogs) {
+            for (TButton* button : {form->InButton, form->OutButton}) {
+                const auto chosen = whenModal([&](QWidget* modal) { chooseFile(modal, typed(own)); });
+                click(button->Handle());
+                ASSERT_TRUE(*chosen);
+            }
+        } else {
+            typeInto(form->InEdit->Handle(), typed(own), false);
+            typeInto(form->OutEdit->Handle(), typed(own), false);
+        }
+        ASSERT_EQ(form->OutEdit->GetText(), form->InEdit->GetText());
+        click(form->WriteButton->Handle());
+        EXPECT_EQ(statusOf(*form), "Cannot write file");
+        EXPECT_TRUE(form->WriteButton->Handle()->isEnabled());
+        EXPECT_EQ(readBytes(own), bytes) << "the scene changed";
+    }
+}
+
 TEST(WriteButton, ShowsProcessingWithTheButtonDisabledDuringTheMessagePass)
 {
     TempFolder folder;
