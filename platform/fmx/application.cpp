@@ -29,11 +29,13 @@ struct TApplication::WindowSystem {
 
     WindowSystem()
     {
+        // The resource is compiled into this static library: naming it here
+        // keeps the linker from dropping it.
+        Q_INIT_RESOURCE(window_font);
+
         // The layout's label widths leave room for their captions in a narrow
         // face at 12 device-independent pixels, so the window brings its own
         // such face instead of taking whatever the machine has.
-        // Compiled into this static library, so named here for the linker to keep.
-        Q_INIT_RESOURCE(window_font);
         const QStringList families = QFontDatabase::applicationFontFamilies(
             QFontDatabase::addApplicationFont(QStringLiteral(":/quorvane/window_font.ttf")));
         if (families.isEmpty())
