@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -28,13 +29,18 @@ struct TApplication::WindowSystem {
 
     WindowSystem()
     {
-        // The stored label widths are measured for the original framework's
-        // Segoe UI at 12 device-independent pixels; a wider face such as
-        // DejaVu Sans would clip captions like "Reflection". Where Segoe UI
-        // is missing, the nearest narrow sans faces stand in.
-        QFont::insertSubstitutions(
-            "Segoe UI", {"Selawik", "Open Sans", "Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"});
-        QFont font("Segoe UI");
+        // The resource is compiled into this static library: naming it here
+        // keeps the linker from dropping it.
+        Q_INIT_RESOURCE(window_font);
+
+        // The layout's label widths leave room for their captions in a narrow
+        // face at 12 device-independent pixels, so the window brings its own
+        // such face instead of taking whatever the machine has.
+        const QStringList families = QFontDatabase::applicationFontFamilies(
+            QFontDatabase::addApplicationFont(QStringLiteral(":/quorvane/window_font.ttf")));
+        if (families.isEmpty())
+            throw Exception("the window's font, compiled into the program, could not be loaded");
+        QFont font(families.front());
         font.setPixelSize(12);
         QApplication::setFont(font);
     }

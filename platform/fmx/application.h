@@ -16,7 +16,9 @@ class TApplication : public TComponent {
     ~TApplication() override;
     const char* kindName() const override { return "TApplication"; }
 
-    // Starts the window system. Further calls do nothing.
+    // Starts the window system, with the face compiled into the program as
+    // the font of every window. Further calls do nothing. Throws Exception
+    // when that face can't be loaded.
     void Initialize();
 
     // Creates a form of class F, owned by the application, and stores it in

@@ -5,10 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QSpinBox>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +265,22 @@ TEST(ProcessMessages, HandlesWhatIsPendingAndReturns)
         qApp, [&] { ran = true; }, Qt::QueuedConnection);
     Application->ProcessMessages();
     EXPECT_TRUE(ran);
+}
+
+TEST(WindowFont, IsTheFaceCompiledIntoTheProgramAt12Pixels)
+{
+    QFile file(":/quorvane/window_font.ttf");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QRawFont compiledIn(file.readAll(), 12);
+    ASSERT_TRUE(compiledIn.isValid());
+
+    const QFont font = QWidget().font();
+    const QFontInfo used(font);
+    EXPECT_EQ(used.family().toStdString(), compiledIn.familyName().toStdString());
+    EXPECT_EQ(used.styleName().toStdString(), compiledIn.styleName().toStdString());
+    EXPECT_EQ(used.pixelSize(), 12);
+    EXPECT_TRUE(QRawFont::fromFont(font).fontTable("head") == compiledIn.fontTable("head"))
+        << "a face of that name, but another version";
 }
 
 } // namespace
