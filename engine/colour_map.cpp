@@ -1,10 +1,9 @@
 #include "marlwick.h"
 #include "script_file.h"
 
-namespace {
+#include <iterator>
 
-// Every point carries 100 as its fourth colour value, so it never decides.
-constexpr float pointFourthValue = 100.0f;
+namespace {
 
 // The block is written in pieces of about this size, not held whole.
 constexpr std::size_t drainThreshold = std::size_t{1} << 20;
@@ -13,26 +12,26 @@ constexpr std::size_t drainThreshold = std::size_t{1} << 20;
 
 void marlwick::collect(const Corner (&corner)[3])
 {
-    std::int32_t stored = 0;
-    std::int32_t number[3];
-    for (int k = 0; k < 3; ++k) {
-        vertex point;
-        point.col.r = corner[k].r;
-        point.col.g = corner[k].g;
-        point.col.b = corner[k].b;
-        point.col.t = pointFourthValue;
-        point.x = -corner[k].at.x;
-        point.y = corner[k].at.y;
-        point.z = corner[k].at.z;
-        point.ptno = nextpt + stored;
-        const auto [found, inserted] = mapverts.insert(point);
-        number[k] = found->ptno;
-        stored += inserted ? 1 : 0;
+    for (const Corner& c : corner)
+        pending[npending++] = PointSet::Point{-c.at.x, c.at.y, c.at.z, c.r, c.g, c.b};
+    if (npending == std::size(pending))
+        flushCorners();
+}
+
+// Offers the pending corners in the order they came, as one insertion each:
+// a corner takes the number of the point it meets, or the next number.
+void marlwick::flushCorners()
+{
+    std::int32_t number[3 * pendingTriangles];
+    const std::size_t count = npending;
+    npending = 0;
+    mapverts.insert(pending, count, number);
+    for (std::size_t i = 0; i < count; i += 3) {
+        mapv1.push_back(number[i]);
+        mapv2.push_back(number[i + 1]);
+        mapv3.push_back(number[i + 2]);
     }
-    mapv1.push_back(number[0]);
-    mapv2.push_back(number[1]);
-    mapv3.push_back(number[2]);
-    nextpt += stored;
+    nextpt = static_cast<std::int32_t>(mapverts.size()) + 1;
 }
 
 void marlwick::writeColourMap(ScriptFile& script)
@@ -48,10 +47,10 @@ void marlwick::writeColourMap(ScriptFile& script)
     writesurf(out, 255, 255, 255, 50);
     out << "setsurface(\"vmapped\");\n"
         << "editbegin();\n";
-    for (const vertex& point : mapverts) {
-        out << "pts[" << point.ptno << "]=addpoint(<" << point.x << "," << point.y << "," << point.z << ">);\n";
+    mapverts.forEachInOrder([&](const PointSet::Point& point, std::int32_t number) {
+        out << "pts[" << number << "]=addpoint(<" << point.x << "," << point.y << "," << point.z << ">);\n";
         drainWhenLarge();
-    }
+    });
     for (std::size_t i = 0; i < mapv1.size(); ++i) {
         out << "poly[1]=pts[" << mapv3[i] << "];\n"
             << "poly[2]=pts[" << mapv2[i] << "];\n"
@@ -64,13 +63,13 @@ void marlwick::writeColourMap(ScriptFile& script)
         << "editbegin();\n"
         << "vmapObj = VMap(VMRGB,\"surfcolor\",3);\n";
     std::int32_t k = 0;
-    for (const vertex& point : mapverts) {
-        out << "values[1]=" << point.col.r << ";\n"
-            << "values[2]=" << point.col.g << ";\n"
-            << "values[3]=" << point.col.b << ";\n"
+    mapverts.forEachInOrder([&](const PointSet::Point& point, std::int32_t) {
+        out << "values[1]=" << point.r << ";\n"
+            << "values[2]=" << point.g << ";\n"
+            << "values[3]=" << point.b << ";\n"
             << "vmapObj.setValue(points[" << ++k << "],values);\n";
         drainWhenLarge();
-    }
+    });
     out << "editend();\n"
         << "selmode(USER);\n";
     script.drain(out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "point_set.h"
 #include "text_buffer.h"
 #include "unicode_string.h"
 #include "value_types.h"
@@ -77,7 +78,7 @@ class marlwick {
     std::deque<std::unique_ptr<TextBuffer>> surfstreams; // null once written out
     std::deque<bool> editopen;
     TextBuffer* curstream = nullptr;
-    std::set<vertex> mapverts;
+    PointSet mapverts;
     std::deque<std::int32_t> mapv1;
     std::deque<std::int32_t> mapv2;
     std::deque<std::int32_t> mapv3;
@@ -149,8 +150,15 @@ class marlwick {
         float r = 0, g = 0, b = 0;
     };
     void collect(const Corner (&corners)[3]);
+    void flushCorners();
     void writeColourMap(ScriptFile& script);
 
     Carried carried;
     std::int32_t nextpt = 1;
+
+    // Corners of mapped triangles not yet offered to mapverts: they go in
+    // groups, which is faster than one at a time (point_set.h).
+    static constexpr std::size_t pendingTriangles = 64;
+    PointSet::Point pending[3 * pendingTriangles]{};
+    std::size_t npending = 0;
 };

@@ -92,6 +92,7 @@ void marlwick::reset()
     mapv1.clear();
     mapv2.clear();
     mapv3.clear();
+    npending = 0;
     nsurf = 0;
     cursurf = -1;
     carried = Carried{};
@@ -177,6 +178,7 @@ void marlwick::readLoop(SceneReader& scene)
         else if (contains(line, "colored_smooth_triangle"))
             colouredTriangle(scene);
     } while (!scene.eof());
+    flushCorners();
 }
 
 void marlwick::assemble(ScriptFile& script)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The points of the vertex colour map: a set that behaves exactly as a
+// std::set<vertex> of libstdc++ does under vertex's tolerance order, whose
+// answers depend on the shape of its red-black tree, because equality within
+// tolerance is not transitive. So it is that same tree, with the same
+// insertion and rebalancing, only compact: nodes of 32 bytes in chunks,
+// linked by 32-bit indices, numbered in order of storing, freed at once.
+//
+// Every point of the map carries the same fourth colour value, which
+// therefore never decides; the set doesn't store it.
+class PointSet {
+  public:
+    struct Point {
+        float x, y, z; // x as written to the script
+        float r, g, b;
+    };
+
+    PointSet() = default;
+    PointSet(const PointSet&) = delete;
+    PointSet& operator=(const PointSet&) = delete;
+
+    // Offers `count` points in this order, as that many insertions one after
+    // another: a point that meets a stored one under the order takes its
+    // number, any other is stored and numbered size() + 1. Writes each
+    // point's number to `numbers`. Faster than one insertion at a time, as
+    // the paths of several points are fetched from memory together. Throws
+    // std::bad_alloc, or std::length_error past INT32_MAX points; the points
+    // before the one that failed are then stored.
+    void insert(const Point* points, std::size_t count, std::int32_t* numbers);
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear();
+
+    // Calls visit(point, number) for every point in ascending order.
+    template <typename Visit> void forEachInOrder(Visit visit) const;
+
+  private:
+    static constexpr std::uint32_t nil = 0xFFFFFFFFu;
+    // A red-black tree of fewer than 2^31 nodes is at most 62 levels deep.
+    static constexpr std::size_t maxDepth = 64;
+    static constexpr unsigned chunkBits = 15;
+    static constexpr std::uint32_t chunkSize = std::uint32_t{1} << chunkBits;
+
+    struct alignas(32) Node {
+        Point point;
+        std::uint32_t child[2]; // left, right
+    };
+    struct Chunk {
+        Node nodes[chunkSize];
+        bool red[chunkSize];
+    };
+
+    Node& node(std::uint32_t i) const { return chunks_[i >> chunkBits]->nodes[i & (chunkSize - 1)]; }
+    bool& red(std::uint32_t i) const { return chunks_[i >> chunkBits]->red[i & (chunkSize - 1)]; }
+    void prefetch(std::uint32_t i) const { __builtin_prefetch(&node(i)); }
+
+    // The way from the root to the empty place where a point's search ends.
+    struct Descent {
+        std::uint32_t path[maxDepth];
+        std::uint64_t rightTurns; // bit d: went right at path[d]
+        std::uint32_t depth;
+    };
+    void descendSideBySide(const Point* points, std::size_t count, Descent* descents) const;
+    void descend(const Point& point, Descent& descent) const;
+    bool stillLeadsThere(const Descent& descent) const;
+    std::int32_t place(const Point& point, Descent& descent);
+    void rebalance(const std::uint32_t* path, std::size_t depth);
+    void rotate(std::uint32_t at, std::uint32_t parent, bool fromRight);
+    const std::vector<std::uint32_t>& inOrder() const;
+
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::uint32_t root_ = nil;
+    std::size_t size_ = 0;
+    std::vector<Descent> descents_;            // a group's, kept for the next group
+    mutable std::vector<std::uint32_t> order_; // in-order indices, made on first need
+};
+
+template <typename Visit> void PointSet::forEachInOrder(Visit visit) const
+{
+    const std::vector<std::uint32_t>& order = inOrder();
+    // The nodes lie in order of storing, not in set order: fetch ahead.
+    constexpr std::size_t ahead = 16;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + ahead < order.size())
+            prefetch(order[k + ahead]);
+        visit(node(order[k]).point, static_cast<std::int32_t>(order[k] + 1));
+    }
+}
