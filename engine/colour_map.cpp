@@ -1,12 +1,63 @@
 #include "marlwick.h"
+#include "number_format.h"
 #include "script_file.h"
 
+#include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
-// The block is written in pieces of about this size, not held whole.
-constexpr std::size_t drainThreshold = std::size_t{1} << 20;
+// A few lines of the block at a time, built in place and handed to the
+// script file together: the block can be most of a large script, and it
+// needs no text held in memory.
+class Lines {
+  public:
+    explicit Lines(ScriptFile& script) : script_(script) {}
+    ~Lines() { flush(); }
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
+
+    Lines& operator<<(std::string_view text)
+    {
+        if (text.size() > room())
+            flush();
+        if (text.size() > room()) {
+            script_.write(text);
+        } else {
+            std::memcpy(buffer_ + used_, text.data(), text.size());
+            used_ += text.size();
+        }
+        return *this;
+    }
+    Lines& operator<<(std::int32_t value)
+    {
+        if (room() < maxNumberLength)
+            flush();
+        used_ += formatInteger(value, buffer_ + used_);
+        return *this;
+    }
+    Lines& operator<<(float value)
+    {
+        if (room() < maxNumberLength)
+            flush();
+        used_ += formatFloat(value, buffer_ + used_);
+        return *this;
+    }
+
+    void flush()
+    {
+        script_.write(std::string_view(buffer_, used_));
+        used_ = 0;
+    }
+
+  private:
+    std::size_t room() const { return sizeof buffer_ - used_; }
+
+    ScriptFile& script_;
+    char buffer_[512];
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
@@ -36,27 +87,25 @@ void marlwick::flushCorners()
 
 void marlwick::writeColourMap(ScriptFile& script)
 {
-    TextBuffer out;
-    const auto drainWhenLarge = [&] {
-        if (out.size() >= drainThreshold)
-            script.drain(out);
-    };
+    TextBuffer surface;
+    surface << "createsurface(\"vmapped\");\n"
+            << "surfObj=Surface(\"vmapped\");\n";
+    writesurf(surface, 255, 255, 255, 50);
+    script.drain(surface);
 
-    out << "createsurface(\"vmapped\");\n"
-        << "surfObj=Surface(\"vmapped\");\n";
-    writesurf(out, 255, 255, 255, 50);
+    Lines out(script);
     out << "setsurface(\"vmapped\");\n"
         << "editbegin();\n";
     mapverts.forEachInOrder([&](const PointSet::Point& point, std::int32_t number) {
         out << "pts[" << number << "]=addpoint(<" << point.x << "," << point.y << "," << point.z << ">);\n";
-        drainWhenLarge();
+        out.flush();
     });
     for (std::size_t i = 0; i < mapv1.size(); ++i) {
         out << "poly[1]=pts[" << mapv3[i] << "];\n"
             << "poly[2]=pts[" << mapv2[i] << "];\n"
             << "poly[3]=pts[" << mapv1[i] << "];\n"
             << "addpolygon(poly);\n";
-        drainWhenLarge();
+        out.flush();
     }
     out << "editend();\n"
         << "selmode(GLOBAL);\n"
@@ -68,9 +117,8 @@ void marlwick::writeColourMap(ScriptFile& script)
             << "values[2]=" << point.g << ";\n"
             << "values[3]=" << point.b << ";\n"
             << "vmapObj.setValue(points[" << ++k << "],values);\n";
-        drainWhenLarge();
+        out.flush();
     });
     out << "editend();\n"
         << "selmode(USER);\n";
-    script.drain(out);
 }

@@ -158,7 +158,7 @@ class marlwick {
 
     // Corners of mapped triangles not yet offered to mapverts: they go in
     // groups, which is faster than one at a time (point_set.h).
-    static constexpr std::size_t pendingTriangles = 64;
+    static constexpr std::size_t pendingTriangles = 16;
     PointSet::Point pending[3 * pendingTriangles]{};
     std::size_t npending = 0;
 };
