@@ -13,6 +13,10 @@ namespace {
 // of their paths, few enough that the paths stay in the cache until used.
 constexpr std::size_t group = 32;
 
+// The in-order walk goes down this many levels alone, then walks the up to
+// 2^splitDepth subtrees below them side by side.
+constexpr unsigned splitDepth = 6;
+
 } // namespace
 
 // Each search waits on a cache miss at almost every level below the top of a
@@ -118,10 +122,12 @@ std::int32_t PointSet::place(const Point& point, Descent& descent)
     const auto index = static_cast<std::uint32_t>(size_);
     if ((index >> chunkBits) == chunks_.size()) {
         chunks_.reserve(chunks_.size() + 1);
-        chunks_.push_back(std::make_unique_for_overwrite<Chunk>());
+        chunks_.push_back(std::make_unique_for_overwrite<Node[]>(chunkSize));
     }
+    if ((index & 63) == 0)
+        red_.push_back(0);
     node(index) = Node{point, {nil, nil}};
-    red(index) = true;
+    setRed(index, true);
     if (depth == 0)
         root_ = index;
     else
@@ -145,9 +151,9 @@ void PointSet::rebalance(const std::uint32_t* path, std::size_t depth)
         const bool parentIsLeft = parent == node(grand).child[0];
         const std::uint32_t uncle = node(grand).child[parentIsLeft];
         if (uncle != nil && red(uncle)) {
-            red(parent) = false;
-            red(uncle) = false;
-            red(grand) = true;
+            setRed(parent, false);
+            setRed(uncle, false);
+            setRed(grand, true);
             i -= 2;
             continue;
         }
@@ -156,12 +162,12 @@ void PointSet::rebalance(const std::uint32_t* path, std::size_t depth)
             rotate(parent, grand, parentIsLeft);
             parent = path[i];
         }
-        red(parent) = false;
-        red(grand) = true;
+        setRed(parent, false);
+        setRed(grand, true);
         rotate(grand, above, !parentIsLeft);
         break;
     }
-    red(root_) = false;
+    setRed(root_, false);
 }
 
 // Lifts the child on side `up` (0 left, 1 right) of `at` into its place.
@@ -176,37 +182,89 @@ void PointSet::rotate(std::uint32_t at, std::uint32_t parent, bool fromRight)
         node(parent).child[node(parent).child[1] == at] = up;
 }
 
-const std::vector<std::uint32_t>& PointSet::inOrder() const
+// Walking the tree in order waits on a cache miss at almost every node, as
+// the nodes lie in order of storing. So the walk goes down the top levels
+// alone and then walks the subtrees below them side by side, each step
+// fetching the node that lane needs next, and copies the points out in
+// order: the writing passes then read them one after another.
+const std::vector<std::vector<PointSet::Stored>>& PointSet::inOrder() const
 {
-    // Insertions only add, so an order of another length is out of date.
-    if (order_.size() == size_)
-        return order_;
-    order_.clear();
-    order_.reserve(size_);
-    std::uint32_t stack[maxDepth];
-    std::size_t top = 0;
-    for (std::uint32_t at = root_;;) {
-        for (; at != nil; at = node(at).child[0]) {
-            stack[top++] = at;
-            // Its right subtree comes next after it: fetch while going left.
-            if (node(at).child[1] != nil)
-                prefetch(node(at).child[1]);
+    // Insertions only add, so runs made at another size are out of date.
+    if (sortedSize_ == size_ && !runs_.empty())
+        return runs_;
+    runs_.clear();
+    sortedSize_ = 0;
+    std::vector<std::pair<std::uint32_t, std::size_t>> subtrees; // root, its run
+    const auto top = [&](auto& self, std::uint32_t at, unsigned depth) -> void {
+        if (at == nil)
+            return;
+        if (depth == splitDepth) {
+            subtrees.emplace_back(at, runs_.size());
+            runs_.emplace_back().reserve((size_ >> splitDepth) + (size_ >> (splitDepth + 2)));
+            return;
         }
-        if (top == 0)
-            break;
-        at = stack[--top];
-        order_.push_back(at);
-        at = node(at).child[1];
+        self(self, node(at).child[0], depth + 1);
+        runs_.emplace_back(1, Stored{node(at).point, static_cast<std::int32_t>(at + 1)});
+        self(self, node(at).child[1], depth + 1);
+    };
+    top(top, root_, 0);
+    walkSideBySide(subtrees);
+    sortedSize_ = size_;
+    return runs_;
+}
+
+void PointSet::walkSideBySide(const std::vector<std::pair<std::uint32_t, std::size_t>>& subtrees) const
+{
+    struct Lane {
+        std::uint32_t stack[maxDepth];
+        std::size_t top = 0;
+        std::uint32_t at = nil; // the next node to go down into
+        std::vector<Stored>* run = nullptr;
+    };
+    std::vector<Lane> lanes(subtrees.size());
+    for (std::size_t l = 0; l < lanes.size(); ++l) {
+        lanes[l].at = subtrees[l].first;
+        lanes[l].run = &runs_[subtrees[l].second];
+        prefetch(lanes[l].at);
     }
-    return order_;
+    for (std::size_t live = lanes.size(); live > 0;) {
+        std::size_t still = 0;
+        for (std::size_t l = 0; l < live; ++l) {
+            Lane& lane = lanes[l];
+            if (lane.at != nil) {
+                // Down to the left; the right subtree comes after this node.
+                const Node& here = node(lane.at);
+                lane.stack[lane.top++] = lane.at;
+                lane.at = here.child[0];
+                if (lane.at != nil)
+                    prefetch(lane.at);
+                if (here.child[1] != nil)
+                    prefetch(here.child[1]);
+            } else if (lane.top > 0) {
+                const std::uint32_t visited = lane.stack[--lane.top];
+                const Node& here = node(visited);
+                lane.run->push_back(Stored{here.point, static_cast<std::int32_t>(visited + 1)});
+                lane.at = here.child[1];
+            } else {
+                continue; // this subtree is done
+            }
+            if (still != l)
+                lanes[still] = lane;
+            ++still;
+        }
+        live = still;
+    }
 }
 
 void PointSet::clear()
 {
     chunks_.clear();
     chunks_.shrink_to_fit();
-    order_.clear();
-    order_.shrink_to_fit();
+    red_.clear();
+    red_.shrink_to_fit();
+    runs_.clear();
+    runs_.shrink_to_fit();
+    sortedSize_ = 0;
     root_ = nil;
     size_ = 0;
 }

@@ -45,20 +45,24 @@ class PointSet {
     static constexpr std::uint32_t nil = 0xFFFFFFFFu;
     // A red-black tree of fewer than 2^31 nodes is at most 62 levels deep.
     static constexpr std::size_t maxDepth = 64;
-    static constexpr unsigned chunkBits = 15;
+    // Nodes come in chunks of 2 MiB, which never move once made.
+    static constexpr unsigned chunkBits = 16;
     static constexpr std::uint32_t chunkSize = std::uint32_t{1} << chunkBits;
 
     struct alignas(32) Node {
         Point point;
         std::uint32_t child[2]; // left, right
     };
-    struct Chunk {
-        Node nodes[chunkSize];
-        bool red[chunkSize];
-    };
+    using Chunk = std::unique_ptr<Node[]>;
 
-    Node& node(std::uint32_t i) const { return chunks_[i >> chunkBits]->nodes[i & (chunkSize - 1)]; }
-    bool& red(std::uint32_t i) const { return chunks_[i >> chunkBits]->red[i & (chunkSize - 1)]; }
+    Node& node(std::uint32_t i) const { return chunks_[i >> chunkBits][i & (chunkSize - 1)]; }
+    // The colours, a bit a node, stay in the cache even for a large set.
+    bool red(std::uint32_t i) const { return (red_[i >> 6] >> (i & 63)) & 1; }
+    void setRed(std::uint32_t i, bool red)
+    {
+        const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+        red_[i >> 6] = red ? red_[i >> 6] | bit : red_[i >> 6] & ~bit;
+    }
     void prefetch(std::uint32_t i) const { __builtin_prefetch(&node(i)); }
 
     // The way from the root to the empty place where a point's search ends.
@@ -73,23 +77,28 @@ class PointSet {
     std::int32_t place(const Point& point, Descent& descent);
     void rebalance(const std::uint32_t* path, std::size_t depth);
     void rotate(std::uint32_t at, std::uint32_t parent, bool fromRight);
-    const std::vector<std::uint32_t>& inOrder() const;
+    // The points in ascending order, made on first need: a run for each of
+    // the subtrees below the top levels, walked side by side, and a run for
+    // each node of the top levels, all in order.
+    struct Stored {
+        Point point;
+        std::int32_t number;
+    };
+    const std::vector<std::vector<Stored>>& inOrder() const;
+    void walkSideBySide(const std::vector<std::pair<std::uint32_t, std::size_t>>& subtrees) const;
 
-    std::vector<std::unique_ptr<Chunk>> chunks_;
+    std::vector<Chunk> chunks_;
+    std::vector<std::uint64_t> red_;
     std::uint32_t root_ = nil;
     std::size_t size_ = 0;
-    std::vector<Descent> descents_;            // a group's, kept for the next group
-    mutable std::vector<std::uint32_t> order_; // in-order indices, made on first need
+    std::vector<Descent> descents_; // a group's, kept for the next group
+    mutable std::vector<std::vector<Stored>> runs_;
+    mutable std::size_t sortedSize_ = 0; // the size the runs were made at
 };
 
 template <typename Visit> void PointSet::forEachInOrder(Visit visit) const
 {
-    const std::vector<std::uint32_t>& order = inOrder();
-    // The nodes lie in order of storing, not in set order: fetch ahead.
-    constexpr std::size_t ahead = 16;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k + ahead < order.size())
-            prefetch(order[k + ahead]);
-        visit(node(order[k]).point, static_cast<std::int32_t>(order[k] + 1));
-    }
+    for (const std::vector<Stored>& run : inOrder())
+        for (const Stored& stored : run)
+            visit(stored.point, stored.number);
 }
