@@ -70,10 +70,14 @@ template <typename Work> Measured inChild(Work work)
     return {seconds, static_cast<double>(usage.ru_maxrss) * 1024 / megabyte};
 }
 
-template <typename Work> Measured bestOf(int runs, Work work)
+// Each run writes a new file: replacing the last run's output would add the
+// kernel's dropping of its pages, up to a second for a large script, to a
+// time that is not the conversion's.
+template <typename Work> Measured bestOf(int runs, const fs::path& output, Work work)
 {
     Measured best{1e300, 0};
     for (int i = 0; i < runs; ++i) {
+        fs::remove(output);
         const Measured m = inChild(work);
         best.seconds = std::min(best.seconds, m.seconds);
         best.peakMegabytes = std::max(best.peakMegabytes, m.peakMegabytes);
@@ -161,9 +165,10 @@ int main(int argc, char** argv)
                                               scene, std::uint64_t(size) * 1000000)) /
                                           megabyte;
             for (const auto& [ext, name] : modes) {
-                const Measured conversion = bestOf(runs, [&, ext = ext] { return convert(scene, script, ext); });
+                const Measured conversion =
+                    bestOf(runs, script, [&, ext = ext] { return convert(scene, script, ext); });
                 const std::uint64_t scriptBytes = fs::file_size(script);
-                const Measured floor = bestOf(runs, [&] { return ioFloor(scene, floorOut, scriptBytes); });
+                const Measured floor = bestOf(runs, floorOut, [&] { return ioFloor(scene, floorOut, scriptBytes); });
                 const double scriptMegabytes = static_cast<double>(scriptBytes) / megabyte;
                 std::printf("%-5s %5.0f MB  %-11s %9.1f %9.3f %9.1f %8.3f %9.2f %7.0f %9.0f %9.2f\n", kind.c_str(),
                             sceneMegabytes, name, scriptMegabytes, conversion.seconds,
