@@ -36,6 +36,8 @@ constexpr double megabyte = 1e6;
 struct Measured {
     double seconds;
     double peakMegabytes;
+    double userSeconds = 0; // of the fastest run
+    double systemSeconds = 0;
 };
 
 // Runs `work` in a child; its time as the child measured it and its peak
@@ -67,19 +69,27 @@ template <typename Work> Measured inChild(Work work)
         std::fprintf(stderr, "a measurement failed\n");
         std::exit(1);
     }
-    return {seconds, static_cast<double>(usage.ru_maxrss) * 1024 / megabyte};
+    const auto toSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return {seconds, static_cast<double>(usage.ru_maxrss) * 1024 / megabyte, toSeconds(usage.ru_utime),
+            toSeconds(usage.ru_stime)};
 }
 
-// Each run writes a new file: replacing the last run's output would add the
-// kernel's dropping of its pages, up to a second for a large script, to a
-// time that is not the conversion's.
+// Each run writes a new file, with nothing of earlier runs left to write
+// back: replacing the last run's output, or the write-back of a gigabyte
+// behind it, would add up to seconds of the kernel's work to a time that is
+// not the conversion's.
 template <typename Work> Measured bestOf(int runs, const fs::path& output, Work work)
 {
     Measured best{1e300, 0};
     for (int i = 0; i < runs; ++i) {
         fs::remove(output);
+        ::sync();
         const Measured m = inChild(work);
-        best.seconds = std::min(best.seconds, m.seconds);
+        if (m.seconds < best.seconds) {
+            best.seconds = m.seconds;
+            best.userSeconds = m.userSeconds;
+            best.systemSeconds = m.systemSeconds;
+        }
         best.peakMegabytes = std::max(best.peakMegabytes, m.peakMegabytes);
     }
     return best;
@@ -154,8 +164,8 @@ int main(int argc, char** argv)
     std::printf("best of %d runs; MB = 10^6 bytes; goal: time within 4x the floor, peak memory within "
                 "1.5x the script + 32 MB\n\n",
                 runs);
-    std::printf("%-5s %7s  %-11s %9s %9s %9s %8s %9s %7s %9s %9s\n", "kind", "scene", "mode", "script MB", "convert s",
-                "MB/s", "floor s", "x floor", "peak MB", "goal MB", "s per GB");
+    std::printf("%-5s %7s  %-11s %9s %9s %6s %6s %9s %8s %9s %7s %9s %9s\n", "kind", "scene", "mode", "script MB",
+                "convert s", "user", "sys", "MB/s", "floor s", "x floor", "peak MB", "goal MB", "s per GB");
     for (const std::string& kind : kinds)
         for (const int size : sizes) {
             const fs::path scene = dir / (kind + "-" + std::to_string(size) + ".pov");
@@ -170,11 +180,11 @@ int main(int argc, char** argv)
                 const std::uint64_t scriptBytes = fs::file_size(script);
                 const Measured floor = bestOf(runs, floorOut, [&] { return ioFloor(scene, floorOut, scriptBytes); });
                 const double scriptMegabytes = static_cast<double>(scriptBytes) / megabyte;
-                std::printf("%-5s %5.0f MB  %-11s %9.1f %9.3f %9.1f %8.3f %9.2f %7.0f %9.0f %9.2f\n", kind.c_str(),
-                            sceneMegabytes, name, scriptMegabytes, conversion.seconds,
-                            sceneMegabytes / conversion.seconds, floor.seconds, conversion.seconds / floor.seconds,
-                            conversion.peakMegabytes, 1.5 * scriptMegabytes + 32,
-                            conversion.seconds / sceneMegabytes * 1000);
+                std::printf("%-5s %5.0f MB  %-11s %9.1f %9.3f %6.2f %6.2f %9.1f %8.3f %9.2f %7.0f %9.0f %9.2f\n",
+                            kind.c_str(), sceneMegabytes, name, scriptMegabytes, conversion.seconds,
+                            conversion.userSeconds, conversion.systemSeconds, sceneMegabytes / conversion.seconds,
+                            floor.seconds, conversion.seconds / floor.seconds, conversion.peakMegabytes,
+                            1.5 * scriptMegabytes + 32, conversion.seconds / sceneMegabytes * 1000);
                 std::fflush(stdout);
             }
             fs::remove(scene);
