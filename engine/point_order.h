@@ -10,39 +10,33 @@
 // The order of the colour map's points: vertex::operator< for two points of
 // equal fourth colour value. The first member out of tolerance decides, each
 // difference formed and compared in single precision; a NaN difference
-// decides nothing. Both forms work without branches, as which way a point
-// goes is as good as random in a large set.
+// decides nothing.
 using MapPoint = PointSet::Point;
 
-// Of the members' tests, `less` marks those that say "before", `decided`
-// those out of tolerance either way; the lowest decided member wins.
-inline bool firstDecidedIsLess(unsigned less, unsigned decided)
-{
-    return (less & decided & (0u - decided)) != 0;
-}
-
-inline bool orderedBeforePortable(const MapPoint& p, const MapPoint& q)
+// Member by member, stopping at the first that decides: the fastest where
+// the way a search goes is predictable, as when points come in spatial order.
+inline bool orderedBefore(const MapPoint& p, const MapPoint& q)
 {
     const float mine[6] = {p.x, p.y, p.z, p.r, p.g, p.b};
     const float theirs[6] = {q.x, q.y, q.z, q.r, q.g, q.b};
-    unsigned less = 0;
-    unsigned decided = 0;
-    for (unsigned i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const float tolerance = i < 3 ? coordinateTolerance : colourTolerance;
         const float d = theirs[i] - mine[i];
-        const unsigned above = d > tolerance;
-        const unsigned below = d < -tolerance;
-        less |= above << i;
-        decided |= (above | below) << i;
+        if (d > tolerance)
+            return true;
+        if (d < -tolerance)
+            return false;
     }
-    return firstDecidedIsLess(less, decided);
+    return false;
 }
 
 #if defined(__SSE2__)
-// The same tests, four and two members at a time: packed single-precision
-// subtraction and ordered comparison give what the scalar ones give, NaN
-// included.
-[[gnu::always_inline]] inline bool orderedBefore(const MapPoint& p, const MapPoint& q)
+// Every member at once and without a branch, for searches whose way is as
+// good as random: four and two members at a time, packed single-precision
+// subtraction and ordered comparison giving what the scalar ones give, NaN
+// included. Of the members, `less` marks those that say "before", `more`
+// those that say "after"; the lowest decided one wins.
+[[gnu::always_inline]] inline bool orderedBeforeBranchFree(const MapPoint& p, const MapPoint& q)
 {
     const __m128 toleranceXyzr =
         _mm_setr_ps(coordinateTolerance, coordinateTolerance, coordinateTolerance, colourTolerance);
@@ -58,11 +52,12 @@ inline bool orderedBeforePortable(const MapPoint& p, const MapPoint& q)
                                             _mm_movemask_ps(_mm_cmpgt_ps(dGb, toleranceGb)) << 4);
     const auto more = static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(dXyzr, lowerXyzr)) |
                                             _mm_movemask_ps(_mm_cmplt_ps(dGb, lowerGb)) << 4);
-    return firstDecidedIsLess(less, less | more);
+    const unsigned decided = less | more;
+    return (less & decided & (0u - decided)) != 0;
 }
 #else
-inline bool orderedBefore(const MapPoint& p, const MapPoint& q)
+inline bool orderedBeforeBranchFree(const MapPoint& p, const MapPoint& q)
 {
-    return orderedBeforePortable(p, q);
+    return orderedBefore(p, q);
 }
 #endif

@@ -13,6 +13,10 @@ namespace {
 // of their paths, few enough that the paths stay in the cache until used.
 constexpr std::size_t group = 32;
 
+// After a group whose recorded paths were mostly of no use, this many groups
+// are searched one point at a time before the next try.
+constexpr unsigned groupsBetweenTries = 63;
+
 // The in-order walk goes down this many levels alone, then walks the up to
 // 2^splitDepth subtrees below them side by side.
 constexpr unsigned splitDepth = 6;
@@ -26,19 +30,33 @@ constexpr unsigned splitDepth = 6;
 // a recorded path that the insertions before it left alone (every link it
 // took is still there) is that point's search; any other is searched again,
 // in a tree now in the cache.
+//
+// Points that come in spatial order, as a mesh's corners do, find their
+// paths in the cache anyway, and the new points among them change the very
+// paths the next ones took. Where most paths of a group had to be searched
+// again, the next few groups are searched one point at a time.
 void PointSet::insert(const Point* points, std::size_t count, std::int32_t* numbers)
 {
     if (descents_.empty())
         descents_.resize(group);
     for (std::size_t first = 0; first < count; first += group) {
         const std::size_t n = std::min(group, count - first);
-        descendSideBySide(points + first, n, descents_.data());
+        const bool sideBySide = groupsOneByOne_ == 0;
+        if (sideBySide)
+            descendSideBySide(points + first, n, descents_.data());
+        else
+            --groupsOneByOne_;
+        std::size_t searchedAgain = 0;
         for (std::size_t i = 0; i < n; ++i) {
             Descent& descent = descents_[i];
-            if (!stillLeadsThere(descent))
+            if (!sideBySide || !stillLeadsThere(descent)) {
                 descend(points[first + i], descent);
+                ++searchedAgain;
+            }
             numbers[first + i] = place(points[first + i], descent);
         }
+        if (sideBySide && 2 * searchedAgain > n)
+            groupsOneByOne_ = groupsBetweenTries;
     }
 }
 
@@ -61,7 +79,7 @@ void PointSet::descendSideBySide(const Point* points, std::size_t count, Descent
         for (std::size_t l = 0; l < live; ++l) {
             Descent& descent = descents[of[l]];
             const Node& here = node(at[l]);
-            const bool right = !orderedBefore(points[of[l]], here.point);
+            const bool right = !orderedBeforeBranchFree(points[of[l]], here.point);
             descent.path[descent.depth] = at[l];
             descent.rightTurns |= std::uint64_t{right} << descent.depth;
             ++descent.depth;
@@ -267,4 +285,5 @@ void PointSet::clear()
     sortedSize_ = 0;
     root_ = nil;
     size_ = 0;
+    groupsOneByOne_ = 0;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The points of the vertex colour map: a set that behaves exactly as a
@@ -92,6 +93,7 @@ class PointSet {
     std::uint32_t root_ = nil;
     std::size_t size_ = 0;
     std::vector<Descent> descents_; // a group's, kept for the next group
+    unsigned groupsOneByOne_ = 0;   // groups to search one point at a time
     mutable std::vector<std::vector<Stored>> runs_;
     mutable std::size_t sortedSize_ = 0; // the size the runs were made at
 };

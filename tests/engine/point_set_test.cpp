@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -66,6 +67,7 @@ enum class Kind {
     gridSoup,       // a grid in no order, as a painted triangle soup
     specialValues,  // ±0, ±INF and NaN among ordinary values
     toleranceEdges, // differences of exactly the tolerance, and one step past
+    sweepAndSoup,   // points in ascending order sharing some, then a soup, by turns
 };
 
 struct Sequence {
@@ -93,6 +95,7 @@ class Generator {
             case Kind::gridSoup: points.push_back(gridPoint()); break;
             case Kind::specialValues: points.push_back(special()); break;
             case Kind::toleranceEdges: points.push_back(toleranceEdge()); break;
+            case Kind::sweepAndSoup: sweepThenSoup(points); break;
             }
         }
         points.resize(count);
@@ -140,6 +143,24 @@ class Generator {
                 static_cast<float>(pick(6)) / 5,  static_cast<float>(pick(6)) / 5};
     }
 
+    // A sweep, as a mesh is written: each new point lies past the last, and
+    // others come back to a point of a few before. Each new point changes
+    // the path the next ones take, so the set searches them one at a time;
+    // the soup after it side by side again.
+    void sweepThenSoup(std::vector<Point>& points)
+    {
+        const float base = static_cast<float>(pick(1000));
+        const std::size_t start = points.size();
+        for (int k = 0; k < 3000; ++k) {
+            points.push_back({base + static_cast<float>(k) * 0.01f, 0, 0, static_cast<float>(k % 3) / 2, 1, 0});
+            if (k % 2 == 1)
+                points.push_back(
+                    points[start + static_cast<std::size_t>(pick(static_cast<int>(points.size() - start)))]);
+        }
+        for (int k = 0; k < 3000; ++k)
+            points.push_back(gridPoint());
+    }
+
     Point special()
     {
         const float values[] = {0.0f, -0.0f, inf, -inf, nan, 0.0005f, -0.0005f, 0.001f, 1, -1};
@@ -169,8 +190,12 @@ bool sameBits(float a, float b)
 }
 
 const Sequence sequences[] = {
-    {"NearChains", Kind::nearChains},       {"SharedCorners", Kind::sharedCorners},   {"GridSoup", Kind::gridSoup},
-    {"SpecialValues", Kind::specialValues}, {"ToleranceEdges", Kind::toleranceEdges},
+    {"NearChains", Kind::nearChains},
+    {"SharedCorners", Kind::sharedCorners},
+    {"GridSoup", Kind::gridSoup},
+    {"SpecialValues", Kind::specialValues},
+    {"ToleranceEdges", Kind::toleranceEdges},
+    {"SweepAndSoup", Kind::sweepAndSoup},
 };
 
 class PointSetAgainstStdSet : public ::testing::TestWithParam<Sequence> {};
@@ -262,7 +287,7 @@ TEST(PointOrder, AgreesWithTheVertexOrder)
         for (const Point& q : points) {
             const bool expected = asVertex(p) < asVertex(q);
             disagreements += orderedBefore(p, q) != expected;
-            disagreements += orderedBeforePortable(p, q) != expected;
+            disagreements += orderedBeforeBranchFree(p, q) != expected;
         }
     EXPECT_EQ(disagreements, 0);
 }
