@@ -82,7 +82,6 @@ void marlwick::flushCorners()
         mapv2.push_back(number[i + 1]);
         mapv3.push_back(number[i + 2]);
     }
-    nextpt = static_cast<std::int32_t>(mapverts.size()) + 1;
 }
 
 void marlwick::writeColourMap(ScriptFile& script)

@@ -154,7 +154,6 @@ class marlwick {
     void writeColourMap(ScriptFile& script);
 
     Carried carried;
-    std::int32_t nextpt = 1;
 
     // Corners of mapped triangles not yet offered to mapverts: they go in
     // groups, which is faster than one at a time (point_set.h).

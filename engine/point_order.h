@@ -17,17 +17,11 @@ using MapPoint = PointSet::Point;
 // the way a search goes is predictable, as when points come in spatial order.
 inline bool orderedBefore(const MapPoint& p, const MapPoint& q)
 {
+    constexpr float tolerance[6] = {coordinateTolerance, coordinateTolerance, coordinateTolerance,
+                                    colourTolerance,     colourTolerance,     colourTolerance};
     const float mine[6] = {p.x, p.y, p.z, p.r, p.g, p.b};
     const float theirs[6] = {q.x, q.y, q.z, q.r, q.g, q.b};
-    for (int i = 0; i < 6; ++i) {
-        const float tolerance = i < 3 ? coordinateTolerance : colourTolerance;
-        const float d = theirs[i] - mine[i];
-        if (d > tolerance)
-            return true;
-        if (d < -tolerance)
-            return false;
-    }
-    return false;
+    return lessWithin(mine, theirs, tolerance);
 }
 
 #if defined(__SSE2__)

@@ -162,7 +162,6 @@ void marlwick::copyDeclarations(SceneReader& scene, ScriptFile& script)
 
 void marlwick::readLoop(SceneReader& scene)
 {
-    nextpt = 1;
     do {
         const std::string_view line = scene.readLine();
         if (!mayHoldKeyword(line))

@@ -7,40 +7,6 @@
 
 namespace {
 
-enum class Order { less, greater, within };
-
-// d = later - earlier in single precision; a NaN difference decides nothing.
-Order compareWithin(float earlier, float later, float tolerance)
-{
-    const float d = later - earlier;
-    if (d > tolerance)
-        return Order::less;
-    if (d < -tolerance)
-        return Order::greater;
-    return Order::within;
-}
-
-// Walks the members in order; the first one out of tolerance decides.
-template <std::size_t N> bool lessWithin(const float (&mine)[N], const float (&theirs)[N], const float (&tolerance)[N])
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        switch (compareWithin(mine[i], theirs[i], tolerance[i])) {
-        case Order::less: return true;
-        case Order::greater: return false;
-        case Order::within: break;
-        }
-    }
-    return false;
-}
-
-template <std::size_t N> bool equalWithin(const float (&mine)[N], const float (&theirs)[N], const float (&tolerance)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (compareWithin(mine[i], theirs[i], tolerance[i]) != Order::within)
-            return false;
-    return true;
-}
-
 constexpr float colourTolerances[4] = {colourTolerance, colourTolerance, colourTolerance, colourTolerance};
 constexpr float pointTolerances[7] = {coordinateTolerance, coordinateTolerance, coordinateTolerance, colourTolerance,
                                       colourTolerance,     colourTolerance,     colourTolerance};

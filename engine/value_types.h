@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 
@@ -18,6 +19,42 @@ enum gtype : std::int32_t {
 // still count as one colour.
 inline constexpr float colourTolerance = std::bit_cast<float>(0x3B79096Cu);     // 0.0038f
 inline constexpr float coordinateTolerance = std::bit_cast<float>(0x3A83126Fu); // 0.001f
+
+// The member tests of both orders. compareWithin: d = later - earlier in
+// single precision; beyond the tolerance it decides, and a NaN difference
+// decides nothing. lessWithin walks the members in order, the first one out
+// of tolerance deciding; equalWithin holds when none is.
+enum class ToleranceOrder { less, greater, within };
+
+inline ToleranceOrder compareWithin(float earlier, float later, float tolerance)
+{
+    const float d = later - earlier;
+    if (d > tolerance)
+        return ToleranceOrder::less;
+    if (d < -tolerance)
+        return ToleranceOrder::greater;
+    return ToleranceOrder::within;
+}
+
+template <std::size_t N> bool lessWithin(const float (&mine)[N], const float (&theirs)[N], const float (&tolerance)[N])
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        switch (compareWithin(mine[i], theirs[i], tolerance[i])) {
+        case ToleranceOrder::less: return true;
+        case ToleranceOrder::greater: return false;
+        case ToleranceOrder::within: break;
+        }
+    }
+    return false;
+}
+
+template <std::size_t N> bool equalWithin(const float (&mine)[N], const float (&theirs)[N], const float (&tolerance)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (compareWithin(mine[i], theirs[i], tolerance[i]) != ToleranceOrder::within)
+            return false;
+    return true;
+}
 
 // A surface key: pigment colour and kind. Ordered by kind exactly, then r, g,
 // b, t within colourTolerance; surfidx is carried, never compared. Equality
